@@ -1,0 +1,123 @@
+#include "platform/clock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include <cmath>
+
+namespace platform {
+
+Timer::Timer(Clock& clock) : clock_(clock) {}
+
+Timer::~Timer() { clock_.TimerGone(*this); }
+
+void Timer::SetInterval(int ms) {
+  interval_ = ms;
+  clock_.TimerChanged(*this);
+}
+
+void Timer::SetEnabled(bool on) {
+  enabled_ = on;
+  clock_.TimerChanged(*this);
+}
+
+void Timer::Fire() {
+  if (enabled_ && OnTimer) OnTimer();
+}
+
+// ---- RealClock
+
+struct RealClock::Impl {
+  QElapsedTimer elapsed;
+  std::map<Timer*, std::unique_ptr<QTimer>> timers;
+};
+
+RealClock::RealClock() : impl_(std::make_unique<Impl>()) { impl_->elapsed.start(); }
+RealClock::~RealClock() = default;
+
+qint64 RealClock::MonotonicMs() const { return impl_->elapsed.elapsed(); }
+
+double RealClock::SecondsSinceMidnight() const {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void RealClock::Sleep(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void RealClock::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void RealClock::TimerChanged(Timer& timer) {
+  auto& qt = impl_->timers[&timer];
+  if (!qt) {
+    qt = std::make_unique<QTimer>();
+    qt->setTimerType(Qt::PreciseTimer);
+    QObject::connect(qt.get(), &QTimer::timeout, [&timer] { timer.Fire(); });
+  }
+  qt->stop();
+  // An interval of 0 disables a form timer.
+  if (timer.Enabled() && timer.Interval() > 0) qt->start(timer.Interval());
+}
+
+void RealClock::TimerGone(Timer& timer) { impl_->timers.erase(&timer); }
+
+// ---- TestClock
+
+TestClock::TestClock(double startOfDaySeconds) : startOfDay_(startOfDaySeconds) {}
+
+double TestClock::SecondsSinceMidnight() const {
+  return std::fmod(startOfDay_ + now_ / 1000.0, 86400.0);
+}
+
+void TestClock::Sleep(int ms) {
+  if (ms <= 0) return;
+  now_ += ms;
+  slept_ += ms;
+}
+
+void TestClock::DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  Advance(WaitStepMs);
+}
+
+void TestClock::TimerChanged(Timer& timer) {
+  if (timer.Enabled() && timer.Interval() > 0)
+    due_[&timer] = Due{now_ + timer.Interval(), armCount_++};
+  else
+    due_.erase(&timer);
+}
+
+void TestClock::TimerGone(Timer& timer) { due_.erase(&timer); }
+
+bool TestClock::NextDue(qint64 limit, Timer*& timer) {
+  timer = nullptr;
+  const Due* best = nullptr;
+  for (auto& [t, d] : due_) {
+    if (d.at > limit) continue;
+    if (!best || d.at < best->at || (d.at == best->at && d.order < best->order)) {
+      best = &d;
+      timer = t;
+    }
+  }
+  return timer != nullptr;
+}
+
+void TestClock::Advance(qint64 ms) {
+  const qint64 target = now_ + ms;
+  Timer* timer = nullptr;
+  for (;;) {
+    // Pending events first: they may stop, re-time or destroy timers, and `due_` follows.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!NextDue(target, timer)) break;
+    Due& d = due_[timer];
+    if (d.at > now_) now_ = d.at;
+    d = Due{now_ + timer->Interval(), armCount_++};
+    timer->Fire();
+  }
+  if (target > now_) now_ = target;
+}
+
+}  // namespace platform
