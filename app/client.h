@@ -4,10 +4,16 @@
 
 #include <QString>
 
+#include "app/main_form.h"
+#include "core/reconnect.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "platform/clock.h"
+#include "platform/instance_lock.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "platform/window_link.h"
+#include "play/state.h"
 #include "shell/state.h"
 #include "table/state.h"
 
@@ -29,10 +35,19 @@ struct Client {
     QString appDir;  // the program's own folder; "..\common\" lies beside it
   };
 
-  explicit Client(Services services) : sys(std::move(services)) {}
+  explicit Client(Services services)
+      : sys(std::move(services)), main(sys.clock), frmReconnect(sys.clock) {}
 
   Services sys;
+  core::Settings settings;
   core::State core;
   table::State table;
+  play::State play;
   shell::State shell;
+
+  MainForm main;
+  TalkForm talk;
+  core::ReconnectController frmReconnect;
+  platform::WindowLink windowLink;      // the lobby reaches the table window here
+  platform::InstanceLock instanceLock;  // one client per user at a time
 };

@@ -1,8 +1,91 @@
 #pragma once
 // The variables the connection and message core owns.
 
+#include <QString>
+
+#include <array>
+
+#include "core/frame.h"
+#include "core/user_info.h"
+
 namespace core {
 
-struct State {};
+// The periodic tasks of the 50 ms tick: each runs when its flag is on and its counter has
+// reached the task's period.
+struct SchedulerState {
+  bool SendOn = false;
+  int SendTicks = 0;
+  bool RecvOn = false;
+  int RecvTicks = 0;
+  bool LoginOn = false;
+  int LoginTicks = 0;
+  bool BlinkOn = false;
+  int BlinkTicks = 0;
+  bool TurnTimerOn = false;
+  double TurnClockMark = 0;
+  bool ReadyTimerOn = false;
+  double ReadyClockMark = 0;
+  bool WatchdogOn = false;
+  int WatchdogTicks = 0;
+  bool WordBubbleOn = false;
+  int WordBubbleTicks = 0;
+  int WordBubbleSeat = 0;
+  int SilenceTicks = 0;
+  bool DeferCmd21 = false;
+  // Item frames held back until the hand starts.
+  bool HoldItemA = false;
+  bool HoldItemB = false;
+  Frame HeldItemA{};
+  Frame HeldItemB{};
+};
+
+// What the lobby's command line gave, kept for the life of the process.
+struct StartupState {
+  bool WatchMode = false;
+  bool RobotMode = false;
+  QString LobbyTitle;
+  QString RobotCaption;
+  QString ServerHost;
+  int16_t ServerPort = 0;
+  int16_t ProxyType = 0;
+  QString ProxyHost;
+  int16_t ProxyPort = 0;
+  QString ProxyUser;
+  uint8_t ProxyUserLen = 0;
+  QString ProxyPassword;
+  uint8_t ProxyPasswordLen = 0;
+  int16_t ItemEnable = 0;
+  int16_t ItemParam = 0;
+  QString ItemUserName;
+  Frame LoginPacket{};
+};
+
+struct State {
+  FrameState frames;
+  SchedulerState tasks;
+  StartupState start;
+
+  // The connection and the table's life.
+  bool LoggedIn = false;
+  bool GameRunning = false;
+  bool ConnectRequested = false;
+  bool ReconnectAllowed = false;
+  bool Reconnected = false;
+  bool TableInitDone = false;
+  bool LeaveOnReady = false;
+  bool GameStarted = false;
+  bool ReadyPressed = false;
+  int PlayerCount = 0;
+  int16_t HandNo = 0;
+  bool HandInProgress = false;
+
+  uint8_t ProxyState = 0;  // the SOCKS5 step
+  double OwnUserId = 0;    // stamped into the reconnect request
+
+  // Names of the seats as command 3 spells them, by seat index.
+  std::array<QString, 4> SeatNames;
+  // One profile per relative seat; 0 is the own (or watched) seat.
+  std::array<UserInfo, 4> PlayerInfo;
+};
 
 }  // namespace core

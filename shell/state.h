@@ -1,8 +1,34 @@
 #pragma once
 // The variables the window shell, chat and sound own.
 
+#include <QString>
+
+#include <array>
+
+#include "shell/chat_filter.h"
+
 namespace shell {
 
-struct State {};
+struct State {
+  // Blinks of the chat-log button still to show after a line from another seat.
+  int ChatBlinkCount = 0;
+  bool ChatAllowed = true;
+  // Hide-and-autoplay: the window is minimised and the clock answers at once.
+  bool HiddenAutoPlay = false;
+  bool HoverReset = true;
+  QStringList FilterWords = DefaultFilterWords();
+
+  // The page of the login reply, shown in the web pane.
+  QString AdName;
+  bool AdNavError = false;
+
+  // The seat-shuffle display.
+  bool ShufflePending = false;
+  bool ShuffleShown = false;
+  bool ShuffleEnabled = false;
+  int ShuffleIndex = 0;
+  QString ShuffleUrl;
+  std::array<QString, 4> ShuffleTexts;
+};
 
 }  // namespace shell

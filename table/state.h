@@ -1,12 +1,46 @@
 #pragma once
 // The variables the table view owns.
 
+#include <array>
+#include <cstdint>
+
+#include "table/seat_records.h"
+
 namespace table {
 
 struct State {
   // Layout scale: 1.0 on screens of 1024 x 768 and more, 0.78125 below.
   double ScaleX = 1.0;
   double ScaleY = 1.0;
+
+  // Seat records by relative seat; 0 is the own (or watched) seat at the bottom.
+  std::array<Player, 4> Players{};
+  std::array<int64_t, 4> Wealth{};
+  // Toolbar buttons latched down (pressing them does nothing), and hovered.
+  std::array<bool, 20> ButtonDown{};
+  std::array<bool, 20> ButtonHover{};
+  bool ContinueArmed = false;
+  bool SeatDrawArmed = false;
+  bool FlightEnabled = true;
+
+  // Tile size per relative seat for the tiles being laid.
+  std::array<int, 4> TileW{};
+  std::array<int, 4> TileH{};
+
+  // Per-hand state of the wall and the seats.
+  int WildTile = -1;
+  bool DrawFromHead = true;
+  int SeatMsgCount = 0;
+  int WinnerRel = -1;
+  std::array<std::array<int16_t, 18>, 4> RevealTiles{};
+  std::array<int16_t, 24> RightDiscards{};
+  int RightDiscardCount = 0;
+  std::array<std::array<int16_t, 8>, 4> SpecialKongImages{};
+
+  // The newest discard blinks; the one before it is shown again.
+  int BlinkCount = 0;
+  int LastDiscardImage = -1;
+  int PrevDiscardImage = -15;
 };
 
 }  // namespace table

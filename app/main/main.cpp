@@ -1,1 +1,32 @@
-int main() { return 0; }
+// The table client: started by the lobby with its command line once a seat is taken.
+
+#include <QApplication>
+#include <QStringList>
+
+#include <chrono>
+
+#include "app/client.h"
+#include "app/handlers.h"
+#include "core/startup.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_screen.h"
+#include "platform/qt_sound.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QStringList args = QCoreApplication::arguments();
+  args.removeFirst();
+
+  platform::RealClock clock;
+  platform::Random random(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  platform::RealProcess process;
+  platform::QtDialogs dialogs;
+  platform::QtScreen screen;
+  platform::QtSoundDevice sound;
+  Client client({clock, random, process, dialogs, screen, sound,
+                 QCoreApplication::applicationDirPath()});
+  ConnectHandlers(client);
+  core::Form_Load(client, args.join(QLatin1Char(' ')));
+  return QApplication::exec();
+}

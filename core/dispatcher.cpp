@@ -1,0 +1,65 @@
+#include "core/dispatcher.h"
+
+#include "app/client.h"
+#include "core/commands.h"
+#include "core/gold.h"
+#include "core/lobby_link.h"
+#include "core/login_result.h"
+#include "platform/runtime_error.h"
+
+namespace core {
+
+namespace {
+
+void Route(Client& c) {
+  switch (c.core.frames.info.Cmd) {
+    case CmdLogin: return OnLoginResult(c);
+    case CmdReconnectResult: return OnReconnectResult(c);
+    case CmdMyGoldChange: return OnMyGoldChange(c);
+    case CmdOtherGoldChange: return OnOtherGoldChange(c);
+    case CmdChat:  // the parser has shown the line already
+      return;
+    case CmdDealFour:
+    case CmdDiscard:
+    case CmdSeatName:
+    case CmdHandStart:
+    case CmdDrawTile:
+    case CmdActionPrompt:
+    case CmdClaim:
+    case CmdHandScore:
+    case CmdMarkerDice:
+    case CmdRevealHand:
+    case CmdTableStatus:
+    case CmdSettleDetail:
+    case CmdUserInfo:
+    case CmdPlayerLeft:
+    case CmdTableClosed:
+    case CmdPlayerReady:
+    case CmdStakeChoice:
+    case CmdSeatSnapshot:
+    case CmdHandSetup:
+      // The table's own messages: their handlers join as the table view grows.
+      return;
+    default:
+      // Item messages (44, 45, 46 and every unassigned number) belong to the item
+      // plug-in, which is not loaded at this table: they are dropped.
+      return;
+  }
+}
+
+}  // namespace
+
+void DispatchServerMessage(Client& c) {
+  auto& f = c.core.frames;
+  if (f.RecvRaw[3] != CmdReconnectResult) {
+    f.EchoBytes[0] = f.RecvRaw[EchoOffset];
+    f.EchoBytes[1] = f.RecvRaw[EchoOffset + 1];
+  }
+  try {
+    Route(c);
+  } catch (const platform::RuntimeError&) {
+    RestoreLobbyAndEnd(c);
+  }
+}
+
+}  // namespace core

@@ -1,0 +1,117 @@
+#include "core/frames.h"
+
+#include "app/client.h"
+#include "core/chat_line.h"
+#include "core/commands.h"
+#include "core/lobby_link.h"
+#include "core/gbk.h"
+#include "core/general.h"
+
+namespace core {
+
+namespace {
+
+void AppendToSendRing(Client& c, const Frame& frame) {
+  auto& ring = c.core.frames.SendRing;
+  for (const uint8_t byte : frame) {
+    ring.bytes[ring.write] = byte;
+    ring.write = (ring.write + 1) % RingSize;
+  }
+  c.core.tasks.SendOn = true;
+  c.core.tasks.SendTicks = 0;
+}
+
+template <int Size>
+bool StoreByte(Ring<Size>& ring, uint8_t byte) {
+  ring.bytes[ring.write] = byte;
+  ring.write = (ring.write + 1) % Size;
+  return ring.write != ring.read;  // false: the ring is full
+}
+
+}  // namespace
+
+void ResetRings(Client& c) {
+  c.core.frames.RecvRing.Reset();
+  c.core.frames.SendRing.Reset();
+}
+
+bool FrameWaiting(const Client& c) { return c.core.frames.RecvRing.Waiting() >= FrameSize; }
+
+void Winsock1_DataArrival(Client& c, int /*bytesTotal*/) {
+  auto& f = c.core.frames;
+  const QByteArray data = c.main.Winsock1.GetData();
+  if (f.ProxyTunnelUp) {
+    for (const char byte : data) {
+      if (!StoreByte(f.RecvRing, static_cast<uint8_t>(byte))) return RestoreLobbyAndEnd(c);
+    }
+    c.core.tasks.RecvOn = true;
+    c.core.tasks.RecvTicks = 0;
+    return;
+  }
+  for (const char byte : data) {
+    if (!StoreByte(f.ProxyRing, static_cast<uint8_t>(byte))) return RestoreLobbyAndEnd(c);
+  }
+  HandleProxyReply(c);
+}
+
+void ParseNextMessage(Client& c) {
+  auto& f = c.core.frames;
+  const int start = f.RecvRing.read;
+  // The read index moves in whole frames over a ring of whole frames: no wrap inside.
+  std::copy_n(f.RecvRing.bytes.begin() + start, FrameSize, f.RecvRaw.begin());
+  const Frame& raw = f.RecvRaw;
+  f.info.Cmd = raw[3];
+  f.info.A = raw[5];
+  f.info.Seat = raw[6] & 0x0F;
+  f.info.B = raw[7];
+  for (int k = 0; k < 4; ++k) {
+    const uint8_t hi = raw[8 + 2 * k];
+    const uint8_t lo = raw[9 + 2 * k];
+    f.info.value[k] = f.info.Cmd == CmdSettleDetail ? static_cast<int16_t>((hi << 8) | lo) : lo;
+  }
+  if (f.info.Cmd == CmdSeatName) {
+    QString& name = c.core.SeatNames[BitToIndex(f.info.Seat) & 3];
+    for (int i = 16; i < 32 && raw[i] != 0; ++i) name += QChar(raw[i]);
+  } else if (f.info.Cmd == CmdChat) {
+    ShowChatFrame(c);
+  }
+  f.RecvRing.read = (start + FrameSize) % RingSize;
+}
+
+void SendToServer(Client& c, MsgInfo& msg) {
+  Frame frame{};
+  frame[2] = static_cast<uint8_t>((msg.Cmd >> 8) & 0xFF);
+  frame[3] = static_cast<uint8_t>(msg.Cmd & 0xFF);
+  frame[5] = msg.A;
+  frame[6] = msg.Seat;
+  frame[7] = msg.B;
+  for (int k = 0; k < 4; ++k) {
+    int16_t& v = msg.value[k];
+    uint8_t hi = 0;
+    if (v < 0) {
+      v = static_cast<int16_t>(v & 0x7FFF);
+      hi = 0x80;
+    }
+    frame[8 + 2 * k] = static_cast<uint8_t>(hi | (v >> 8));
+    frame[9 + 2 * k] = static_cast<uint8_t>(v & 0xFF);
+  }
+  auto& f = c.core.frames;
+  if (msg.Cmd == CmdChat) {
+    if (f.ChatOut.isEmpty()) return;
+    // 100 characters of at most two bytes each fit the 200-byte text field.
+    const QByteArray text = ToGbk(QStringView(f.ChatOut).left(100));
+    std::copy(text.begin(), text.end(), frame.begin() + PayloadOffset);
+    f.ChatOut.clear();
+  }
+  frame[EchoOffset] = f.EchoBytes[0];
+  frame[EchoOffset + 1] = f.EchoBytes[1];
+  AppendToSendRing(c, frame);
+}
+
+void QueueRawFrame(Client& c, Frame& frame) {
+  frame[EchoOffset] = c.core.frames.EchoBytes[0];
+  frame[EchoOffset + 1] = c.core.frames.EchoBytes[1];
+  AppendToSendRing(c, frame);
+}
+
+}  // namespace core

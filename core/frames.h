@@ -1,0 +1,26 @@
+#pragma once
+// Moving frames between the socket and the two rings: bytes in, one frame out for the
+// dispatcher, frames queued for the scheduler to send.
+
+#include "core/frame.h"
+
+struct Client;
+
+namespace core {
+
+void ResetRings(Client& c);
+// The socket's data event: every received byte goes to the receive ring (or to the proxy
+// ring while the SOCKS5 negotiation runs).
+void Winsock1_DataArrival(Client& c, int bytesTotal);
+// Takes the frame at the ring's read index into RecvRaw and info; shows chat lines.
+void ParseNextMessage(Client& c);
+// Builds a frame from `msg` and queues it. A negative value is left in `msg` with its sign
+// bit cleared, as the frame carries it.
+void SendToServer(Client& c, MsgInfo& msg);
+// Queues a ready frame, stamping the echo bytes into the caller's copy first.
+void QueueRawFrame(Client& c, Frame& frame);
+
+// Whole frames waiting in the receive ring.
+bool FrameWaiting(const Client& c);
+
+}  // namespace core
