@@ -244,14 +244,14 @@ void DrawCharacter(QPainter& painter, const QRectF& box, const QString& text,
 
 void DrawCharacters(QPainter& painter, const QRectF& box, int rank) {
   static const QString kNumerals = QStringLiteral("一二三四五六七八九");
-  const QRectF numeral(box.left() + box.width() * 0.12, box.top(), box.width() * 0.76,
-                       box.height() * 0.4);
-  const QRectF wan(box.left() + box.width() * 0.06, box.top() + box.height() * 0.44,
-                   box.width() * 0.88, box.height() * 0.56);
-  // Short numerals (one, two, three) would be stretched flat; keep them at a natural size.
-  const QString digit = kNumerals.mid(rank - 1, 1);
-  const double size = std::min(FittingPixelSize(digit, numeral, true), numeral.height() * 1.1);
-  DrawText(painter, numeral, digit, CjkFont(true, std::min(size, numeral.width() * 1.05)), kInk);
+  const QRectF numeral(box.left(), box.top() - box.height() * 0.02, box.width(),
+                       box.height() * 0.46);
+  const QRectF wan(box.left() + box.width() * 0.06, box.top() + box.height() * 0.45,
+                   box.width() * 0.88, box.height() * 0.55);
+  // Every numeral gets one font size, so that one, two and three keep their natural
+  // flat shapes instead of being stretched to fill the box.
+  const double size = std::min(numeral.height() * 1.12, numeral.width() * 0.9);
+  DrawText(painter, numeral, kNumerals.mid(rank - 1, 1), CjkFont(true, size, QFont::Black), kInk);
   DrawCharacter(painter, wan, QStringLiteral("万"), kRed);
 }
 
