@@ -1,6 +1,8 @@
 #pragma once
 // The variables the table view owns.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -41,6 +43,19 @@ struct State {
   int BlinkCount = 0;
   int LastDiscardImage = -1;
   int PrevDiscardImage = -15;
+  // Resource ids of the pictures, as decimal text, filled once by BuildResourceIdTables.
+  std::array<QString, 20> ButtonGifIds;
+  std::array<QString, 3> MiscGifIds;
+  std::array<QString, 180> TileGifIds;
+  std::array<QString, 18> OperationGifIds;
+  std::array<QString, 16> DiceGifIds;
+  std::array<QString, 8> ClaimWordGifIds;
+  std::array<QString, 20> AvatarGifIds;
+  std::array<QString, 8> DialogButtonGifIds;
+  std::array<QString, 4> CompassGifIds;
+  std::array<QString, 10> BetButtonGifIds;
+  std::array<QString, 12> BetBalloonGifIds;
+  std::array<QString, 6> SmallDiceGifIds;
 };
 
 }  // namespace table

@@ -1,0 +1,11 @@
+#include "resources/embedded_pictures.h"
+
+namespace resources {
+
+std::span<const unsigned char> EmbeddedGif(int id) {
+  const auto index = CatalogueIndex(id);
+  if (!index) return {};
+  return kEmbeddedGifs[*index];
+}
+
+}  // namespace resources

@@ -1,0 +1,65 @@
+// Writes every picture, labelled by its id, to one sheet in the build folder, so that the
+// whole set can be looked over at once.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/resources.h"
+#include "resources/catalogue.h"
+
+namespace {
+
+TEST(ContactSheet, ShowsEveryPictureLabelledById) {
+  int argc = 1;
+  char name[] = "resources_tests";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  constexpr int kScale = 2;
+  constexpr int kSheetWidth = 1800;
+  constexpr int kLabel = 14;
+  constexpr int kGap = 8;
+  // Lay the pictures out in rows first, to size the sheet.
+  struct Place {
+    QImage image;
+    int id;
+    QPoint at;
+  };
+  std::vector<Place> places;
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const resources::Picture& picture : resources::kCatalogue) {
+    const auto bytes = platform::LoadResData(picture.id, u"GIF");
+    ASSERT_TRUE(bytes) << picture.id;
+    QImage image = QImage::fromData(*bytes, "GIF");
+    ASSERT_FALSE(image.isNull()) << picture.id;
+    image = image.scaled(image.size() * kScale);
+    const int cellWidth = std::max(image.width(), 28);
+    if (x + cellWidth > kSheetWidth) {
+      x = kGap;
+      y += rowHeight + kLabel + kGap;
+      rowHeight = 0;
+    }
+    places.push_back({image, picture.id, QPoint(x, y)});
+    x += cellWidth + kGap;
+    rowHeight = std::max(rowHeight, image.height());
+  }
+  QImage sheet(kSheetWidth, y + rowHeight + kLabel + kGap, QImage::Format_RGB32);
+  sheet.fill(QColor(24, 96, 60));  // the table's green, as the pictures will sit on it
+  QPainter painter(&sheet);
+  QFont font("Noto Sans CJK SC");
+  font.setPixelSize(11);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  for (const Place& place : places) {
+    painter.drawText(place.at + QPoint(0, 10), QString::number(place.id));
+    painter.drawImage(place.at + QPoint(0, kLabel), place.image);
+  }
+  painter.end();
+  EXPECT_TRUE(sheet.save(DUNMERE_BUILD_DIR "/contact-sheet.png"));
+}
+
+}  // namespace
