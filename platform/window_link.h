@@ -1,0 +1,82 @@
+#pragma once
+// Window messages between the table and the lobby. A window that can be found by its caption
+// listens on a Unix-domain socket in the user's private windows folder, named by the lowercase
+// hex SHA-1 of the caption's UTF-8 bytes; the table's main window also listens as
+// "pid-<process id>". A message is 12 bytes: number, wParam and lParam, each a 32-bit
+// little-endian integer. Received messages are handed to OnMessage on the Qt event loop.
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+inline constexpr uint32_t WM_SYSCOMMAND = 0x112;
+inline constexpr int32_t SC_RESTORE = 0xF120;
+inline constexpr int32_t SC_MINIMIZE = 0xF020;
+
+inline constexpr int kWindowMessageBytes = 12;
+
+// The windows folder: `$DUNMERE_WINDOWS_DIR`, else `$XDG_RUNTIME_DIR/dunmere-windows`, else
+// `/tmp/dunmere-windows-<uid>`. Opening creates it with mode 0700 and refuses it when it is a
+// symlink, not a directory, owned by another user or open to group or others: anyone who could
+// write there could stand in for the lobby or the table.
+struct WindowsFolder {
+  QString path;
+  QString error;  // empty when the folder is safe to use
+  bool ok() const { return error.isEmpty(); }
+};
+QString WindowsFolderPath();
+WindowsFolder OpenWindowsFolder();
+
+// Socket names inside the folder.
+QString CaptionSocketName(const QString& caption);
+QString ProcessSocketName(qint64 pid);
+
+class WindowLink {
+ public:
+  WindowLink();
+  ~WindowLink();
+  WindowLink(const WindowLink&) = delete;
+  WindowLink& operator=(const WindowLink&) = delete;
+
+  // Makes the window findable under `caption`. Fails when the folder is unsafe or a live
+  // window already has that caption; a socket file left by a dead process is replaced.
+  bool Listen(const QString& caption);
+  // Makes the window reachable as "pid-<this process id>".
+  bool ListenAsProcess();
+  // Why the last Listen failed.
+  QString ErrorString() const { return error_; }
+
+  std::function<void(uint32_t msg, int32_t wParam, int32_t lParam)> OnMessage;
+
+ private:
+  bool ListenOn(const QString& name);
+  void Accept(QLocalServer& server);
+  void ReadMessages(QLocalSocket& socket);
+
+  std::vector<std::unique_ptr<QLocalServer>> servers_;
+  QString error_;
+  // Set while OnMessage runs, so that a handler may destroy this link safely.
+  int delivering_ = 0;
+  std::shared_ptr<bool> alive_;
+};
+
+// True when a window with that caption accepts a connection.
+bool FindWindowA(const QString& caption);
+// Write one message to the window; false when it cannot be reached. Both return once the
+// bytes are written; neither waits for the receiver to handle the message.
+bool PostMessageA(const QString& caption, uint32_t msg, int32_t wParam, int32_t lParam);
+bool SendMessageA(const QString& caption, uint32_t msg, int32_t wParam, int32_t lParam);
+
+// The same, addressed to a process's main window ("pid-<pid>").
+bool FindProcessWindow(qint64 pid);
+bool PostMessageToProcess(qint64 pid, uint32_t msg, int32_t wParam, int32_t lParam);
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// The lobby stand-in as a user runs it: a real process that starts a recording client.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/window_link.h"
+#include "tests/helpers/link_test_support.h"
+
+namespace {
+
+using link_test::LinkTest;
+using link_test::Peer;
+using link_test::PeerProgram;
+using link_test::WaitUntil;
+
+const QString kStandIn = QStringLiteral(DUNMERE_BUILD_DIR "/lobby-standin");
+
+class LobbyStandInTest : public LinkTest {
+ protected:
+  void SetUp() override {
+    LinkTest::SetUp();
+    argsFile_ = root_.filePath(QStringLiteral("args.txt"));
+    client_ = root_.filePath(QStringLiteral("client.sh"));
+    // The client records its arguments, opens its pid window and tells the lobby 1127.
+    QFile script(client_);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
+                                "exec '%2' serve @pid 'Velora山庄' 1127\n")
+                     .arg(argsFile_, PeerProgram())
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  // A --client among `args` wins over the recording client.
+  void StartStandIn(Peer& standIn, const QStringList& args) {
+    ASSERT_TRUE(standIn.Start(kStandIn, QStringList{QStringLiteral("--client"), client_} + args));
+  }
+  // The client's arguments, one a line, once it has written them.
+  QString ClientArguments() {
+    QFile file(argsFile_);
+    WaitUntil([&] { return file.size() > 0; });
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+  }
+  void Type(Peer& standIn, const char* line) { standIn.process().write(line); }
+
+  QString argsFile_;
+  QString client_;
+};
+
+TEST_F(LobbyStandInTest, StartsTheClientWithItsCommandLineAsOneArgument) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    QString line;
+  };
+  const QStringList all = {"--user",
+                           "alice",
+                           "--token",
+                           "tok-8e1f",
+                           "--host",
+                           "10.0.0.1",
+                           "--port",
+                           "7001",
+                           "--table",
+                           "三号桌",
+                           "--proxy-type",
+                           "5",
+                           "--proxy-host",
+                           "10.0.0.9",
+                           "--proxy-port",
+                           "1080",
+                           "--proxy-user",
+                           "bob",
+                           "--proxy-password",
+                           "pw-77c2",
+                           "--robot",
+                           "--lobby-title",
+                           "机器人大厅",
+                           "--robot-caption",
+                           "机器人",
+                           "--item-enable",
+                           "1",
+                           "--item-param",
+                           "9"};
+  const std::vector<Case> cases = {
+      {"defaults", {}, "player1$$127.0.0.1$7000$1号桌$0$$0$$$0$Velora山庄$$0$0$"},
+      {"every field", all,
+       "alice$tok-8e1f$10.0.0.1$7001$三号桌$5$10.0.0.9$1080$bob$pw-77c2$1$机器人大厅$机器人$1$9$"},
+      {"watch mode",
+       {"--user", "carol", "--token", "tok-8e1f", "--port", "7002", "--watch", "4242"},
+       "carol$tok-8e1f$127.0.0.1$7002$1号桌$4242"},
+      {"own caption, told to the client",
+       {"--caption", "大厅"},
+       "player1$$127.0.0.1$7000$1号桌$0$$0$$$0$大厅$$0$0$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(argsFile_);
+    Peer standIn;
+    StartStandIn(standIn, c.args);
+    ASSERT_TRUE(standIn.WaitFor(QStringLiteral("client started, pid ")))
+        << standIn.Output().toStdString();
+    EXPECT_EQ(ClientArguments(), c.line + u'\n');
+    Type(standIn, "quit\n");
+    ASSERT_TRUE(standIn.WaitForExit());
+    EXPECT_EQ(standIn.process().exitCode(), 0);
+    // The secrets never reach the output, also not in the echoed line.
+    const QString output = standIn.Output();
+    EXPECT_FALSE(output.contains(QStringLiteral("tok-8e1f"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("pw-77c2"))) << output.toStdString();
+  }
+}
+
+TEST_F(LobbyStandInTest, EchoedLineShowsSecretsAsStars) {
+  Peer standIn;
+  StartStandIn(standIn, {"--token", "tok", "--proxy-password", "pw"});
+  ASSERT_TRUE(standIn.WaitFor(
+      QStringLiteral("client.sh player1$***$127.0.0.1$7000$1号桌$0$$0$$***$0$Velora山庄$$0$0$")))
+      << standIn.Output().toStdString();
+}
+
+TEST_F(LobbyStandInTest, PrintsMessagesItReceivesAndSendsWhatItIsTold) {
+  Peer standIn;
+  StartStandIn(standIn, {});
+  // The client's first message shows that its window is open.
+  ASSERT_TRUE(standIn.WaitFor(QStringLiteral("message 1127 (0x467) wParam 0 lParam 0")))
+      << standIn.Output().toStdString();
+  EXPECT_TRUE(standIn.Output().contains(
+      QRegularExpression(QStringLiteral("(^|\\n)\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d message 1127 "))));
+
+  ASSERT_TRUE(platform::SendMessageA(QStringLiteral("Velora山庄"), platform::WM_SYSCOMMAND,
+                                     platform::SC_MINIMIZE, 0));
+  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]")));
+
+  Type(standIn, "send 22|771\n");
+  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("got 22 0 0")));
+  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("got 771 0 0")));
+  Type(standIn, "send 1024\n");
+  ASSERT_TRUE(standIn.WaitFor(QStringLiteral("client exited with code 7")))
+      << standIn.Output().toStdString();
+  ASSERT_TRUE(standIn.WaitForExit());
+  EXPECT_EQ(standIn.process().exitCode(), 7);
+}
+
+TEST_F(LobbyStandInTest, RefusesWhatCannotStart) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    int exitCode;
+  };
+  const std::vector<Case> cases = {
+      {"a \"$\" in a field", {"--user", "a$b"}, 2},
+      {"a blank in a field", {"--table", "table 3"}, 2},
+      {"no such client", {"--client", "/nonexistent/dunmere-table"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Peer standIn;
+    StartStandIn(standIn, c.args);
+    ASSERT_TRUE(standIn.WaitForExit());
+    EXPECT_EQ(standIn.process().exitCode(), c.exitCode) << standIn.Output().toStdString();
+    EXPECT_FALSE(QFile::exists(argsFile_));
+  }
+}
+
+TEST_F(LobbyStandInTest, HelpExplainsEveryOption) {
+  Peer standIn;
+  ASSERT_TRUE(standIn.Start(kStandIn, {QStringLiteral("--help")}));
+  ASSERT_TRUE(standIn.WaitForExit());
+  const QString help = standIn.Output();
+  for (const char* option :
+       {"--caption",     "--client",         "--user",       "--token",       "--host",
+        "--port",        "--table",          "--proxy-type", "--proxy-host",  "--proxy-port",
+        "--proxy-user",  "--proxy-password", "--robot",      "--lobby-title", "--robot-caption",
+        "--item-enable", "--item-param",     "--watch",      "send",          "quit"}) {
+    EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+  }
+}
+
+}  // namespace
