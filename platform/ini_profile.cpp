@@ -136,7 +136,7 @@ class Profile {
 
 QByteArray ReadProfile(const QString& file) {
   QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return {};
+  if (file.isEmpty() || !in.open(QIODevice::ReadOnly)) return {};
   return in.readAll();
 }
 
@@ -285,6 +285,7 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> value, const QString& file) {
   // All three null only asks Windows to flush its cache; there is none here.
   if (!section) return !key && !value;
+  if (file.isEmpty()) return false;
   const QByteArrayView name = Trimmed(CString(*section));
   if (HasLineBreak(name) || name.contains(']')) return false;
   const Profile profile(ReadProfile(file));

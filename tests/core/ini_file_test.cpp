@@ -54,11 +54,8 @@ TEST_F(IniFile, LongValuesAreCutTo1023Bytes) {
 }
 
 TEST_F(IniFile, ReadsTrimmedWithoutNuls) {
-  Put(
-      QByteArray("[s]\r\n"
-                 "quoted=\"  inner  \"\r\n"
-                 "nul=a\0b\r\n",
-                 37));
+  static constexpr char kText[] = "[s]\r\nquoted=\"  inner  \"\r\nnul=a\0b\r\n";
+  Put(QByteArray(kText, sizeof kText - 1));
   EXPECT_EQ(ini_.GetIniKey("s", "quoted"), "inner  ");
   EXPECT_EQ(ini_.GetIniKey("s", "nul"), "ab");
 }
