@@ -1,5 +1,6 @@
 #include "platform/ini_profile.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,10 +135,18 @@ class Profile {
   std::vector<Line> lines_;
 };
 
-QByteArray ReadProfile(const QString& file) {
+// The file's bytes; empty for a missing file, nothing for one that exists but cannot be
+// read, which a write must then leave alone.
+std::optional<QByteArray> ReadProfile(const QString& file) {
+  if (file.isEmpty()) return std::nullopt;
   QFile in(file);
-  if (file.isEmpty() || !in.open(QIODevice::ReadOnly)) return {};
-  return in.readAll();
+  if (!in.open(QIODevice::ReadOnly)) {
+    if (QFileInfo::exists(file)) return std::nullopt;
+    return QByteArray();
+  }
+  QByteArray text = in.readAll();
+  if (in.error() != QFileDevice::NoError) return std::nullopt;
+  return text;
 }
 
 // A temporary file beside the target, removed unless it has been renamed into place.
@@ -149,10 +158,11 @@ class TempFile {
                   .toStdString()) {
     // mkstemp creates the name exclusively, so no link planted under it is followed.
     fd_ = mkstemp(path_.data());
+    created_ = fd_ >= 0;
   }
   ~TempFile() {
     if (fd_ >= 0) close(fd_);
-    if (!renamed_) unlink(path_.c_str());
+    if (created_ && !renamed_) unlink(path_.c_str());
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
@@ -162,6 +172,7 @@ class TempFile {
     for (qsizetype done = 0; done < bytes.size();) {
       const ssize_t n =
           write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
       if (n < 0) return false;
       done += n;
     }
@@ -179,6 +190,7 @@ class TempFile {
  private:
   std::string path_;
   int fd_ = -1;
+  bool created_ = false;
   bool renamed_ = false;
 };
 
@@ -268,7 +280,7 @@ bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'
 
 QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
                                     QByteArrayView deflt, int size, const QString& file) {
-  const Profile profile(ReadProfile(file));
+  const Profile profile(ReadProfile(file).value_or(QByteArray()));
   const std::vector<Section> sections = profile.SectionsNamed(Trimmed(CString(section)));
   if (!sections.empty()) {
     if (const auto found = profile.KeyIn(sections.front(), Trimmed(CString(key)))) {
@@ -285,10 +297,11 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> value, const QString& file) {
   // All three null only asks Windows to flush its cache; there is none here.
   if (!section) return !key && !value;
-  if (file.isEmpty()) return false;
   const QByteArrayView name = Trimmed(CString(*section));
   if (HasLineBreak(name) || name.contains(']')) return false;
-  const Profile profile(ReadProfile(file));
+  std::optional<QByteArray> text = ReadProfile(file);
+  if (!text) return false;
+  const Profile profile(std::move(*text));
   if (!key) return DeleteSection(file, profile, name);
   const QByteArrayView keyName = Trimmed(CString(*key));
   if (HasLineBreak(keyName) || keyName.contains('=') || keyName.startsWith('[') ||

@@ -1,9 +1,11 @@
 #include "platform/ini_profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace platform {
@@ -222,6 +224,26 @@ TEST_F(IniProfile, FailedWriteLosesNothing) {
   EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", Path("blocked.ini")));
   EXPECT_EQ(Entries(), (QStringList{"blocked.ini", "test.ini"}));
   EXPECT_EQ(Contents(), "[s]\nk=1\n");
+}
+
+TEST_F(IniProfile, UnreadableFileIsNotOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  Put("[s]\nk=1\n");
+  ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
+  EXPECT_EQ(Get("s", "k"), "dflt");
+  EXPECT_FALSE(Set("s", "k2", "2"));
+  ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_EQ(Contents(), "[s]\nk=1\n");
+}
+
+TEST_F(IniProfile, WritesNeverGoThroughALink) {
+  Put("[s]\nk=other\n", "other.ini");
+  ASSERT_TRUE(QFile::link(Path("other.ini"), Path()));
+  EXPECT_EQ(Get("s", "k"), "other");
+  EXPECT_TRUE(Set("s", "k", "mine"));
+  EXPECT_EQ(Contents("other.ini"), "[s]\nk=other\n");
+  EXPECT_EQ(Contents(), "[s]\nk=mine\n");
+  EXPECT_FALSE(QFileInfo(Path()).isSymLink());
 }
 
 }  // namespace
