@@ -1,0 +1,55 @@
+#include "core/gbk.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+constexpr char kCodec[] = "GBK";
+
+}  // namespace
+
+QByteArray ToGbk(QStringView text) {
+  // The encoder stands "?" for every character GBK lacks, a surrogate pair included.
+  QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
+  return encoder.encode(text);
+}
+
+QString FromGbk(QByteArrayView bytes) {
+  QStringDecoder decoder(kCodec, QStringDecoder::Flag::Stateless);
+  return decoder.decode(bytes);
+}
+
+QString FieldFromGbk(const uint8_t* data, int size) {
+  if (data == nullptr || size <= 0) return {};
+  const auto* end = std::find(data, data + size, uint8_t{0});
+  return FromGbk(QByteArrayView(data, end - data));
+}
+
+bool WriteGbkField(uint8_t* dest, int size, QStringView text) {
+  if (dest == nullptr || size <= 0) return text.isEmpty();
+  std::memset(dest, 0, static_cast<size_t>(size));
+  QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
+  int used = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    // A surrogate pair is one character and encodes as one unit.
+    const qsizetype units =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QByteArray bytes = encoder.encode(text.mid(i, units));
+    if (used + bytes.size() > size) return false;
+    std::memcpy(dest + used, bytes.constData(), static_cast<size_t>(bytes.size()));
+    used += static_cast<int>(bytes.size());
+    i += units;
+  }
+  return true;
+}
+
+bool IsSingleByteChar(QChar c) { return ToGbk(QStringView(&c, 1)).size() == 1; }
+
+int GbkWidth(QStringView text) { return static_cast<int>(ToGbk(text).size()); }
+
+}  // namespace core

@@ -1,0 +1,50 @@
+#include "core/ini_file.h"
+
+#include "core/gbk.h"
+#include "platform/ini_profile.h"
+
+namespace core {
+
+namespace {
+
+// The value buffer the reads fill: the value, its NUL and blanks after it.
+constexpr int kValueBufferSize = 1024;
+
+// Trims blanks only (not tabs), as the buffer's padding is blanks.
+QString TrimBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.sliced(first, last - first);
+}
+
+}  // namespace
+
+void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
+                               const QString& strValue) {
+  platform::WritePrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), ToGbk(strValue),
+                                       iniFileName_);
+}
+
+QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
+  const QByteArray value = platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
+                                                              kValueBufferSize, iniFileName_);
+  // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
+  // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
+  QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));
+  text.remove(QChar(u'\0'));
+  return text;
+}
+
+void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
+  platform::WritePrivateProfileStringA(ToGbk(SectionName), ToGbk(KeyWord), std::nullopt,
+                                       iniFileName_);
+}
+
+void classIniFile::DelIniSec(const QString& SectionName) {
+  platform::WritePrivateProfileStringA(ToGbk(SectionName), std::nullopt, QByteArrayView(""),
+                                       iniFileName_);
+}
+
+}  // namespace core

@@ -1,0 +1,315 @@
+#include "platform/ini_profile.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+QByteArrayView Trimmed(QByteArrayView v) {
+  while (!v.isEmpty() && IsBlank(v.front())) v = v.sliced(1);
+  while (!v.isEmpty() && IsBlank(v.back())) v.chop(1);
+  return v;
+}
+
+// What the Windows functions see of an argument: the bytes before its first NUL.
+QByteArrayView CString(QByteArrayView v) {
+  const qsizetype nul = v.indexOf('\0');
+  return nul < 0 ? v : v.first(nul);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Only ASCII letters fold: GBK bytes of 0x80 and above are compared as they are.
+bool SameName(QByteArrayView a, QByteArrayView b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+QByteArrayView Unquoted(QByteArrayView v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    return v.sliced(1, v.size() - 2);
+  }
+  return v;
+}
+
+QByteArray Limited(QByteArrayView v, int size) {
+  if (size <= 0) return {};
+  return v.first(std::min<qsizetype>(v.size(), size - 1)).toByteArray();
+}
+
+enum class LineKind { kOther, kSection, kKey };
+
+struct Line {
+  qsizetype begin;  // first byte
+  qsizetype end;    // end of the text, before the line end
+  qsizetype next;   // first byte of the next line
+  LineKind kind;
+  QByteArrayView name;   // the section or the key
+  QByteArrayView value;  // a key's value, trimmed
+};
+
+void Classify(Line& line, QByteArrayView text) {
+  const QByteArrayView content = Trimmed(text.sliced(line.begin, line.end - line.begin));
+  line.kind = LineKind::kOther;
+  if (content.startsWith('[')) {
+    const qsizetype close = content.lastIndexOf(']');
+    if (close > 0) {
+      line.kind = LineKind::kSection;
+      line.name = Trimmed(content.sliced(1, close - 1));
+    }
+    return;
+  }
+  if (content.startsWith(';')) return;
+  const qsizetype equals = content.indexOf('=');
+  if (equals < 0) return;
+  line.kind = LineKind::kKey;
+  line.name = Trimmed(content.first(equals));
+  line.value = Trimmed(content.sliced(equals + 1));
+}
+
+// The lines of one section: its header and everything up to the next header.
+struct Section {
+  size_t header;
+  size_t end;
+};
+
+class Profile {
+ public:
+  explicit Profile(QByteArray text) : text_(std::move(text)) {
+    for (qsizetype begin = 0; begin < text_.size();) {
+      const qsizetype newline = text_.indexOf('\n', begin);
+      Line line{};
+      line.begin = begin;
+      line.next = newline < 0 ? text_.size() : newline + 1;
+      line.end = newline < 0 ? text_.size() : newline;
+      if (line.end > line.begin && text_[line.end - 1] == '\r') --line.end;
+      Classify(line, text_);
+      lines_.push_back(line);
+      begin = line.next;
+    }
+  }
+
+  const QByteArray& Text() const { return text_; }
+  const std::vector<Line>& Lines() const { return lines_; }
+
+  // Every section of that name, in file order; reads and writes use the first.
+  std::vector<Section> SectionsNamed(QByteArrayView name) const {
+    std::vector<Section> found;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (lines_[i].kind != LineKind::kSection) continue;
+      if (!found.empty() && found.back().end == lines_.size()) found.back().end = i;
+      if (SameName(lines_[i].name, name)) found.push_back({i, lines_.size()});
+    }
+    return found;
+  }
+
+  std::optional<size_t> KeyIn(const Section& section, QByteArrayView key) const {
+    for (size_t i = section.header + 1; i < section.end; ++i) {
+      if (lines_[i].kind == LineKind::kKey && SameName(lines_[i].name, key)) return i;
+    }
+    return std::nullopt;
+  }
+
+  // New lines take the file's own line end; a file without one gets CRLF.
+  QByteArray LineEnd() const {
+    const qsizetype newline = text_.indexOf('\n');
+    return newline < 0 || (newline > 0 && text_[newline - 1] == '\r') ? "\r\n" : "\n";
+  }
+
+ private:
+  QByteArray text_;
+  std::vector<Line> lines_;
+};
+
+// The file's bytes; empty for a missing file, nothing for one that exists but cannot be
+// read, which a write must then leave alone.
+std::optional<QByteArray> ReadProfile(const QString& file) {
+  if (file.isEmpty()) return std::nullopt;
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) {
+    if (QFileInfo::exists(file)) return std::nullopt;
+    return QByteArray();
+  }
+  QByteArray text = in.readAll();
+  if (in.error() != QFileDevice::NoError) return std::nullopt;
+  return text;
+}
+
+// A temporary file beside the target, removed unless it has been renamed into place.
+class TempFile {
+ public:
+  explicit TempFile(const QString& target)
+      : path_(QFile::encodeName(QFileInfo(target).absolutePath() + "/." +
+                                QFileInfo(target).fileName() + ".XXXXXX")
+                  .toStdString()) {
+    // mkstemp creates the name exclusively, so no link planted under it is followed.
+    fd_ = mkstemp(path_.data());
+    created_ = fd_ >= 0;
+  }
+  ~TempFile() {
+    if (fd_ >= 0) close(fd_);
+    if (created_ && !renamed_) unlink(path_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  bool Write(const QByteArray& bytes, mode_t mode) {
+    if (fd_ < 0 || fchmod(fd_, mode) != 0) return false;
+    for (qsizetype done = 0; done < bytes.size();) {
+      const ssize_t n =
+          write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      done += n;
+    }
+    const bool synced = fsync(fd_) == 0;
+    const bool closed = close(fd_) == 0;
+    fd_ = -1;
+    return synced && closed;
+  }
+
+  bool RenameTo(const QString& target) {
+    renamed_ = rename(path_.c_str(), QFile::encodeName(target).constData()) == 0;
+    return renamed_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool created_ = false;
+  bool renamed_ = false;
+};
+
+mode_t ModeFor(const QString& file) {
+  struct stat st {};
+  if (stat(QFile::encodeName(file).constData(), &st) == 0) return st.st_mode & 07777;
+  // A new file gets what the process would create it with.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool SaveProfile(const QString& file, const QByteArray& text) {
+  const mode_t mode = ModeFor(file);
+  TempFile temp(file);
+  return temp.Write(text, mode) && temp.RenameTo(file);
+}
+
+// Removes the given line ranges [first, last) and saves; nothing to remove saves nothing.
+bool SaveWithout(const QString& file, const Profile& profile,
+                 const std::vector<std::pair<size_t, size_t>>& ranges) {
+  if (ranges.empty()) return true;
+  QByteArray text;
+  qsizetype kept = 0;
+  for (const auto& [first, last] : ranges) {
+    const qsizetype from = profile.Lines()[first].begin;
+    text += QByteArrayView(profile.Text()).sliced(kept, from - kept);
+    kept = profile.Lines()[last - 1].next;
+  }
+  text += QByteArrayView(profile.Text()).sliced(kept);
+  return SaveProfile(file, text);
+}
+
+bool DeleteSection(const QString& file, const Profile& profile, QByteArrayView section) {
+  std::vector<std::pair<size_t, size_t>> ranges;
+  for (const Section& s : profile.SectionsNamed(section)) ranges.emplace_back(s.header, s.end);
+  return SaveWithout(file, profile, ranges);
+}
+
+bool DeleteKey(const QString& file, const Profile& profile, QByteArrayView section,
+               QByteArrayView key) {
+  std::vector<std::pair<size_t, size_t>> ranges;
+  for (const Section& s : profile.SectionsNamed(section)) {
+    for (size_t i = s.header + 1; i < s.end; ++i) {
+      const Line& line = profile.Lines()[i];
+      if (line.kind == LineKind::kKey && SameName(line.name, key)) ranges.emplace_back(i, i + 1);
+    }
+  }
+  return SaveWithout(file, profile, ranges);
+}
+
+bool SetKey(const QString& file, const Profile& profile, QByteArrayView section, QByteArrayView key,
+            QByteArrayView value) {
+  QByteArray entry = key.toByteArray() + '=' + Trimmed(value).toByteArray();
+  entry.replace('\r', ' ').replace('\n', ' ');
+  const QByteArray eol = profile.LineEnd();
+  QByteArray text = profile.Text();
+  const std::vector<Section> sections = profile.SectionsNamed(section);
+  if (sections.empty()) {
+    if (!text.isEmpty() && !text.endsWith('\n')) text += eol;
+    text += '[' + section.toByteArray() + ']' + eol + entry + eol;
+    return SaveProfile(file, text);
+  }
+  const Section& target = sections.front();
+  const std::vector<Line>& lines = profile.Lines();
+  if (const auto found = profile.KeyIn(target, key)) {
+    const Line& line = lines[*found];
+    text.replace(line.begin, line.end - line.begin, entry);
+    return SaveProfile(file, text);
+  }
+  size_t after = target.header;
+  for (size_t i = target.header + 1; i < target.end; ++i) {
+    if (lines[i].kind == LineKind::kKey) after = i;
+  }
+  const Line& line = lines[after];
+  if (line.next == line.end) {
+    text.insert(line.next, eol + entry);  // the last line of the file has no line end yet
+  } else {
+    text.insert(line.next, entry + eol);
+  }
+  return SaveProfile(file, text);
+}
+
+bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
+
+}  // namespace
+
+QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
+                                    QByteArrayView deflt, int size, const QString& file) {
+  const Profile profile(ReadProfile(file).value_or(QByteArray()));
+  const std::vector<Section> sections = profile.SectionsNamed(Trimmed(CString(section)));
+  if (!sections.empty()) {
+    if (const auto found = profile.KeyIn(sections.front(), Trimmed(CString(key)))) {
+      return Limited(Unquoted(profile.Lines()[*found].value), size);
+    }
+  }
+  QByteArrayView fallback = CString(deflt);
+  while (!fallback.isEmpty() && IsBlank(fallback.back())) fallback.chop(1);
+  return Limited(fallback, size);
+}
+
+bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
+                                std::optional<QByteArrayView> key,
+                                std::optional<QByteArrayView> value, const QString& file) {
+  // All three null only asks Windows to flush its cache; there is none here.
+  if (!section) return !key && !value;
+  const QByteArrayView name = Trimmed(CString(*section));
+  if (HasLineBreak(name) || name.contains(']')) return false;
+  std::optional<QByteArray> text = ReadProfile(file);
+  if (!text) return false;
+  const Profile profile(std::move(*text));
+  if (!key) return DeleteSection(file, profile, name);
+  const QByteArrayView keyName = Trimmed(CString(*key));
+  if (HasLineBreak(keyName) || keyName.contains('=') || keyName.startsWith('[') ||
+      keyName.startsWith(';')) {
+    return false;
+  }
+  if (!value) return DeleteKey(file, profile, name, keyName);
+  return SetKey(file, profile, name, keyName, CString(*value));
+}
+
+}  // namespace platform
