@@ -1,0 +1,190 @@
+#include "platform/socket.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+constexpr int kBoundMs = 5000;
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "socket_test";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
+}
+
+// Handles events until `done` holds or the bound passes.
+bool WaitFor(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(kBoundMs);
+  while (!done() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  return done();
+}
+
+// A loopback peer for the control, with everything the control's events reported.
+class SocketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    sock.RemoteHost = "127.0.0.1";
+    sock.RemotePort = listener.serverPort();
+    sock.OnConnect = [this] { events.push_back("connect"); };
+    sock.DataArrival = [this](int total) {
+      events.push_back("data");
+      arrived += total;
+    };
+    sock.OnClose = [this] { events.push_back("close"); };
+    sock.Error = [this](int number, const QString& text) {
+      events.push_back("error");
+      errorNumber = number;
+      errorText = text;
+    };
+  }
+
+  // Connects the control and returns the server's end of the connection.
+  QTcpSocket* Open() {
+    sock.Connect();
+    if (!WaitFor([&] { return sock.State() == sckConnected && listener.hasPendingConnections(); }))
+      return nullptr;
+    return listener.nextPendingConnection();
+  }
+
+  // Everything the peer receives until it sees the connection close.
+  static QByteArray ReadUntilClosed(QTcpSocket* peer) {
+    QByteArray got;
+    WaitFor([&] {
+      got += peer->readAll();
+      return peer->state() == QAbstractSocket::UnconnectedState;
+    });
+    return got + peer->readAll();
+  }
+
+  QTcpServer listener;
+  Winsock sock;
+  std::vector<std::string> events;
+  int arrived = 0;
+  int errorNumber = 0;
+  QString errorText;
+};
+
+TEST_F(SocketTest, RefusedConnectionRaisesErrorFromTheEventLoop) {
+  listener.close();
+  sock.Connect();
+  EXPECT_EQ(sock.State(), sckConnecting);
+  EXPECT_TRUE(events.empty()) << "raised from inside Connect()";
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(events, std::vector<std::string>{"error"});
+  EXPECT_EQ(errorNumber, sckConnectionRefused);
+  EXPECT_EQ(errorText, "Connection is forcefully rejected");
+  EXPECT_EQ(sock.State(), sckError);
+}
+
+TEST_F(SocketTest, PortOutOfRangeFailsAsAnEvent) {
+  sock.RemotePort = 70000;
+  sock.Connect();
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(errorNumber, sckConnectionAbortedByFailure);
+  EXPECT_EQ(sock.State(), sckError);
+}
+
+TEST_F(SocketTest, ConnectsSendsAndReceives) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"connect"});
+
+  EXPECT_TRUE(sock.SendData(QByteArray("hello")));
+  QByteArray atPeer;
+  ASSERT_TRUE(WaitFor([&] { return (atPeer += peer->readAll()).size() == 5; }));
+  EXPECT_EQ(atPeer, "hello");
+
+  peer->write("0123456789");
+  ASSERT_TRUE(WaitFor([&] { return arrived >= 10; }));
+  EXPECT_EQ(sock.GetData(), "0123456789");
+  EXPECT_EQ(sock.GetData(), QByteArray());
+}
+
+TEST_F(SocketTest, PeerCloseRaisesCloseAfterTheLastData) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  peer->write("bye");
+  peer->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return sock.State() == sckClosing; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"connect", "data", "close"}));
+  EXPECT_EQ(sock.GetData(), "bye");
+  EXPECT_FALSE(sock.SendData(QByteArray("late")));
+  sock.Close();
+  EXPECT_EQ(sock.State(), sckClosed);
+}
+
+TEST_F(SocketTest, CloseRightAfterSendStillDeliversEveryByte) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  const QByteArray big(200000, 'x');
+  ASSERT_TRUE(sock.SendData(big));
+  ASSERT_TRUE(sock.SendData(QByteArray("end")));
+  sock.Close();
+  EXPECT_EQ(sock.State(), sckClosed);
+  EXPECT_EQ(ReadUntilClosed(peer), big + "end");
+  EXPECT_EQ(events, std::vector<std::string>{"connect"}) << "nothing raised after Close()";
+}
+
+TEST_F(SocketTest, FlushHandsQueuedBytesToTheSystem) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  ASSERT_TRUE(sock.SendData(QByteArray(1000, 'y')));
+  sock.Flush();
+  // Written to the system, the bytes arrive even if this side's events never run again.
+  QByteArray got;
+  const QDeadlineTimer deadline(kBoundMs);
+  while (got.size() < 1000 && peer->waitForReadyRead(deadline.remainingTime()))
+    got += peer->readAll();
+  EXPECT_EQ(got, QByteArray(1000, 'y'));
+}
+
+TEST_F(SocketTest, SendWhileNotConnectedIsRefused) {
+  EXPECT_EQ(sock.State(), sckClosed);
+  EXPECT_FALSE(sock.SendData(QByteArray("x")));
+  sock.Connect();
+  EXPECT_FALSE(sock.SendData(QByteArray("x"))) << "still connecting";
+  sock.Close();
+  EXPECT_FALSE(sock.SendData(QByteArray("x")));
+  EXPECT_EQ(sock.GetData(), QByteArray());
+}
+
+TEST_F(SocketTest, ReconnectIgnoresEventsOfTheEarlierConnection) {
+  QTcpSocket* first = Open();
+  ASSERT_NE(first, nullptr);
+  first->write("old");
+  ASSERT_TRUE(first->waitForBytesWritten(kBoundMs));
+  QTcpSocket* second = Open();  // Connect() closes the first connection
+  ASSERT_NE(second, nullptr);
+  first->disconnectFromHost();
+  second->write("new");
+  ASSERT_TRUE(WaitFor([&] { return arrived >= 3; }));
+  EXPECT_EQ(sock.GetData(), "new");
+  EXPECT_EQ(sock.State(), sckConnected);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 0);
+}
+
+TEST(SocketErrorDescription, NamesEveryNumberTheControlRaises) {
+  for (int number : {10053, 10054, 10057, 10058, 10060, 10061, 11001, 11053})
+    EXPECT_FALSE(SocketErrorDescription(number).isEmpty()) << number;
+  EXPECT_TRUE(SocketErrorDescription(42).isEmpty());
+}
+
+}  // namespace
