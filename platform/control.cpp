@@ -1,0 +1,83 @@
+#include "platform/control.h"
+
+#include <QTextDocument>
+#include <memory>
+
+#include "platform/input_filter.h"
+
+namespace platform {
+
+Control::Control(Container& container, QWidget* widget, QWidget* viewport)
+    : container_(container), widget_(widget), inputWidget_(viewport ? viewport : widget) {
+  if (viewport) {
+    new InputFilter(*this, widget, viewport, InputFilter::kMouse, false);
+    new InputFilter(*this, widget, widget, InputFilter::kKeys, false);
+  } else {
+    new InputFilter(*this, widget, widget, InputFilter::kAll, widget->focusPolicy() == Qt::NoFocus);
+  }
+  left_ = widget->x();
+  top_ = widget->y();
+  width_ = widget->width();
+  height_ = widget->height();
+  widget->show();
+}
+
+Control::~Control() {
+  // The container may already have taken its children down with it.
+  std::unique_ptr<QWidget> owned(widget_.data());
+}
+
+void Control::SetLeft(double left) { Move(left, top_, width_, height_); }
+void Control::SetTop(double top) { Move(left_, top, width_, height_); }
+void Control::SetWidth(double width) { Move(left_, top_, width, height_); }
+void Control::SetHeight(double height) { Move(left_, top_, width_, height); }
+void Control::Move(double left, double top) { Move(left, top, width_, height_); }
+
+void Control::Move(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  ApplyGeometry();
+}
+
+void Control::Resize(double width, double height) { Move(left_, top_, width, height); }
+
+void Control::ApplyGeometry() {
+  // A size computed below zero paints nothing rather than wrapping.
+  widget_->setGeometry(qRound(left_), qRound(top_), qMax(0, qRound(width_)),
+                       qMax(0, qRound(height_)));
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  widget_->setVisible(visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  widget_->setEnabled(enabled);
+}
+
+void Control::ZOrder(int position) {
+  if (position == 0) {
+    widget_->raise();
+  } else {
+    widget_->lower();
+  }
+}
+
+void Control::SetToolTipText(const QString& text) {
+  toolTip_ = text;
+  // Qt guesses whether a tip is rich text; this one is always shown as written.
+  widget_->setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text));
+}
+
+void Control::CopyCommon(const Control& other) {
+  Move(other.left_, other.top_, other.width_, other.height_);
+  SetEnabled(other.enabled_);
+  SetToolTipText(other.toolTip_);
+  Tag = other.Tag;
+}
+
+}  // namespace platform

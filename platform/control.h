@@ -1,0 +1,79 @@
+#pragma once
+// The common part of every control: a widget that is a child of its container's widget,
+// with geometry kept as the program sets it (fractional pixels) and painted on whole
+// pixels, visibility, enabled state, z-order, tool tip, tag and the input events.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/container.h"
+#include "platform/input_events.h"
+
+namespace platform {
+
+class Control : public InputEvents {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void SetLeft(double left);
+  void SetTop(double top);
+  void SetWidth(double width);
+  void SetHeight(double height);
+  void Move(double left, double top);
+  void Move(double left, double top, double width, double height);
+
+  // The control's own setting; whether it can be seen also depends on its containers.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // 0 brings the control to the front of its container's children, 1 sends it to the back.
+  void ZOrder(int position = 0);
+  const QString& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(const QString& text);
+
+  QString Tag;
+  // The text box's edits (and any control whose content the user changes).
+  std::function<void()> Change;
+
+  // The member's index in its control array; -1 outside arrays.
+  int Index() const { return index_; }
+  Container& GetContainer() const { return container_; }
+  QWidget* Widget() const { return widget_; }
+  // Where the mouse lands: the widget itself, or the viewport of a scrolling one.
+  QWidget* InputWidget() const { return inputWidget_; }
+
+ protected:
+  // `widget` is a new child of `container`'s widget; `viewport` the part of it that takes
+  // the mouse when that is not the widget itself. Input widgets keep the mouse events
+  // they need (caret, selection); the others stop them.
+  Control(Container& container, QWidget* widget, QWidget* viewport = nullptr);
+  // Geometry, enabled state, tool tip and tag of `other`; visibility stays.
+  void CopyCommon(const Control& other);
+  // The stored size changes without a Move from the program (a picture's own size).
+  void Resize(double width, double height);
+
+ private:
+  template <class T>
+  friend class ControlArray;
+  void ApplyGeometry();
+
+  Container& container_;
+  QPointer<QWidget> widget_;
+  QWidget* inputWidget_;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  QString toolTip_;
+  int index_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+
+#include "platform/input_filter.h"
+#include "platform/picture_widget.h"
+
+namespace platform {
+namespace {
+
+constexpr double kTranslucentOpacity = 200 / 255.0;
+
+class FormWindow final : public PictureWidget {
+ public:
+  explicit FormWindow(Form& form) : form_(form) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    int cancel = 0;
+    if (form_.Unload) form_.Unload(cancel);
+    event->setAccepted(cancel == 0);
+  }
+
+ private:
+  Form& form_;
+};
+
+}  // namespace
+
+Form::Form() : widget_(std::make_unique<FormWindow>(*this)) {
+  widget_->SetFill(widget_->palette().color(QPalette::Window));
+  new InputFilter(*this, widget_.get(), widget_.get(), InputFilter::kAll, true);
+  const QRect geometry = widget_->geometry();
+  Move(geometry.x(), geometry.y(), geometry.width(), geometry.height());
+}
+
+Form::~Form() = default;
+
+void Form::SetCaption(const QString& caption) {
+  caption_ = caption;
+  // "[*]" would otherwise be taken for Qt's modified-document mark and vanish.
+  widget_->setWindowTitle(
+      QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void Form::Move(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  widget_->setGeometry(qRound(left), qRound(top), qMax(0, qRound(width)), qMax(0, qRound(height)));
+}
+
+void Form::Show() { widget_->show(); }
+void Form::Hide() { widget_->hide(); }
+bool Form::Visible() const { return widget_->isVisible(); }
+
+int Form::WindowState() const {
+  const Qt::WindowStates state = widget_->windowState();
+  if (state & Qt::WindowMinimized) return 1;
+  if (state & Qt::WindowMaximized) return 2;
+  return 0;
+}
+
+void Form::SetWindowState(int state) {
+  switch (state) {
+    case 1:
+      widget_->setWindowState(Qt::WindowMinimized);
+      break;
+    case 2:
+      widget_->setWindowState(Qt::WindowMaximized);
+      break;
+    default:
+      widget_->setWindowState(Qt::WindowNoState);
+      break;
+  }
+}
+
+void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? kTranslucentOpacity : 1.0); }
+
+void Form::SetPicture(const Picture& picture) { widget_->SetPicture(picture); }
+const Picture& Form::GetPicture() const { return widget_->GetPicture(); }
+QColor Form::BackColor() const { return *widget_->Fill(); }
+void Form::SetBackColor(const QColor& color) { widget_->SetFill(color); }
+
+QImage Form::Grab() const { return widget_->grab().toImage(); }
+
+QWidget* Form::Widget() const { return widget_.get(); }
+
+}  // namespace platform

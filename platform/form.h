@@ -1,0 +1,70 @@
+#pragma once
+// A borderless top-level window: caption, geometry in pixels (kept as set, painted on whole
+// pixels), window state, whole-window translucency, a background colour with a picture at
+// 0,0, and the form's own input events. Controls are created on it.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/container.h"
+#include "platform/input_events.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+class PictureWidget;
+
+class Form final : public Container, public PictureTarget, public InputEvents {
+ public:
+  Form();
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void SetLeft(double left) { Move(left, top_, width_, height_); }
+  void SetTop(double top) { Move(left_, top, width_, height_); }
+  void SetWidth(double width) { Move(left_, top_, width, height_); }
+  void SetHeight(double height) { Move(left_, top_, width_, height); }
+  void Move(double left, double top, double width, double height);
+
+  void Show();
+  void Hide();
+  bool Visible() const;
+  // 0 normal, 1 minimized, 2 maximized.
+  int WindowState() const;
+  void SetWindowState(int state);
+  // The whole window at alpha 200 of 255, or opaque again.
+  void SetTranslucent(bool on);
+
+  void SetPicture(const Picture& picture) override;
+  const Picture& GetPicture() const override;
+  QColor BackColor() const;
+  void SetBackColor(const QColor& color);
+
+  // The form as it paints, with its children.
+  QImage Grab() const;
+
+  // The user closes the window; a handler that sets `cancel` to non-zero keeps it open.
+  std::function<void(int& cancel)> Unload;
+
+  QWidget* Widget() const;
+  QWidget* ContainerWidget() const override { return Widget(); }
+  bool Shown() const override { return Visible(); }
+
+ private:
+  std::unique_ptr<PictureWidget> widget_;
+  QString caption_;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+}  // namespace platform

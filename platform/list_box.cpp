@@ -1,0 +1,55 @@
+#include "platform/list_box.h"
+
+#include <QScrollBar>
+#include <memory>
+
+#include "platform/runtime_error.h"
+
+namespace platform {
+namespace {
+
+QListWidget* MakeList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  // Scrolling by whole lines makes the scroll position the top line's index.
+  list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  list->setTextElideMode(Qt::ElideNone);
+  return list;
+}
+
+}  // namespace
+
+ListBox::ListBox(Container& container)
+    : ListBox(container, MakeList(container.ContainerWidget())) {}
+
+ListBox::ListBox(Container& container, QListWidget* list)
+    : TextControl(container, list, list->viewport()) {}
+
+void ListBox::AddItem(const QString& text) { View().addItem(text); }
+
+void ListBox::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) {
+    throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+  }
+  std::unique_ptr<QListWidgetItem> item(View().takeItem(index));
+}
+
+void ListBox::Clear() { View().clear(); }
+
+QString ListBox::List(int index) const {
+  const QListWidgetItem* item = View().item(index);
+  return item ? item->text() : QString();
+}
+
+void ListBox::SetListIndex(int index) {
+  View().setCurrentRow(index >= 0 && index < ListCount() ? index : -1);
+}
+
+int ListBox::TopIndex() const { return ListCount() == 0 ? 0 : View().verticalScrollBar()->value(); }
+
+void ListBox::SetTopIndex(int index) {
+  // The scroll range follows the lines only once the pending layout has run.
+  View().doItemsLayout();
+  View().verticalScrollBar()->setValue(index);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// The list box: lines of plain text, the selected line and the line shown at the top.
+
+#include <QListWidget>
+
+#include "platform/text_control.h"
+
+namespace platform {
+
+class ListBox final : public TextControl {
+ public:
+  explicit ListBox(Container& container);
+
+  void AddItem(const QString& text);
+  // Error 5 "Invalid procedure call or argument" for an index outside the list.
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const { return View().count(); }
+  // The line at `index`; empty outside the list.
+  QString List(int index) const;
+  // The selected line; -1 when none.
+  int ListIndex() const { return View().currentRow(); }
+  void SetListIndex(int index);
+  int TopIndex() const;
+  void SetTopIndex(int index);
+
+  void CopyFrom(const ListBox& other) { CopyStyle(other); }
+
+ private:
+  ListBox(Container& container, QListWidget* list);
+  QListWidget& View() const { return static_cast<QListWidget&>(*Widget()); }
+};
+
+}  // namespace platform

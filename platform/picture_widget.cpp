@@ -1,0 +1,33 @@
+#include "platform/picture_widget.h"
+
+#include <QPainter>
+
+namespace platform {
+
+void PictureWidget::SetPicture(const Picture& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureWidget::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  update();
+}
+
+void PictureWidget::SetFill(std::optional<QColor> fill) {
+  fill_ = fill;
+  update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill_) painter.fillRect(rect(), *fill_);
+  if (picture_.IsEmpty()) return;
+  if (stretch_) {
+    painter.drawImage(rect(), picture_.Image());
+  } else {
+    painter.drawImage(0, 0, picture_.Image());
+  }
+}
+
+}  // namespace platform
