@@ -31,7 +31,7 @@ class QtSoundDevice::PcmSource final : public QIODevice {
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
     qint64 done = 0;
-    while (done < maxSize) {
+    while (done < maxSize && !pcm_.isEmpty()) {
       if (AtEnd()) {
         if (!looping_) break;
         position_ = 0;

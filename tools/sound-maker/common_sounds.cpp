@@ -10,7 +10,7 @@ namespace {
 // Semitones above A3 (220 Hz).
 double Pitch(int semitones) { return 220.0 * std::pow(2.0, semitones / 12.0); }
 
-// Four bars of a pentatonic tune over a plucked bass, 4 s at 120 beats a minute. Every note
+// Four bars of a pentatonic tune over a plucked bass, 8 s at 120 beats a minute. Every note
 // ends inside the loop, so the end joins the start without a click.
 platform::WavSound Music() {
   constexpr double kBeat = 0.5;
