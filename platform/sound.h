@@ -15,13 +15,20 @@ class SoundDevice {
   // the device is not open or the file is missing or unreadable.
   virtual bool Load(const QString& path) = 0;
   virtual bool HasBuffer() const = 0;
-  // Stops and drops the buffer.
+  // Stops and drops the buffer; with no buffer there is nothing to do and that succeeds.
   virtual bool Release() = 0;
+  // The calls below work on the buffer and fail without one.
+  // Plays from the current position; a sound that has played to its end starts again.
   virtual bool Play(bool looping) = 0;
+  // Stops and keeps the position, so a later Play goes on from there.
   virtual bool Stop() = 0;
   virtual bool Rewind() = 0;
-  // Attenuation in hundredths of a decibel: 0 is full volume, -3000 is -30 dB.
+  // Attenuation in hundredths of a decibel: 0 is full volume, -3000 is -30 dB, down to
+  // -10000 (silence); a fresh buffer plays at 0.
   virtual bool SetVolume(int hundredthsDb) = 0;
+
+  static constexpr int kMinVolume = -10000;
+  static constexpr int kMaxVolume = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,61 @@
+#include "shell/sound.h"
+
+#include <QDir>
+
+#include "app/client.h"
+#include "platform/sound.h"
+
+namespace shell {
+namespace {
+
+constexpr long kFullVolume = 3000;
+
+QString CommonPath(const Client& c, const QString& relative) {
+  return QDir::cleanPath(c.sys.appDir + "/../common/" + relative);
+}
+
+QString FolderPath(const Client& c, const QString& folder) { return CommonPath(c, folder) + '/'; }
+
+}  // namespace
+
+QString DialectSoundDir(const Client& c) { return FolderPath(c, "dunmere"); }
+QString MandarinSoundDir(const Client& c) { return FolderPath(c, "mj"); }
+
+void InitSoundPaths(Client& c) {
+  static const char* const kFiles[] = {"majiang.wav", "dapai.wav", "qupai.wav",
+                                       "xipai.wav",   "zhise.wav", "tishi.wav"};
+  int index = SoundMusic;
+  for (const char* file : kFiles)
+    c.shell.SoundFiles[index++] = CommonPath(c, "music/" + QString(file));
+  c.shell.SoundDir = DialectSoundDir(c);
+}
+
+void InitDirectSound(Client& c) {
+  if (!c.sys.sound.Open()) c.shell.SoundOn = false;
+}
+
+void PlayWaveFile(Client& c, const QString& file, bool looping) {
+  platform::SoundDevice& sound = c.sys.sound;
+  if ((sound.HasBuffer() && !sound.Stop()) || !sound.Release()) {
+    c.shell.SoundOn = false;
+    return;
+  }
+  // A sound that cannot be loaded is skipped; a failed start is not worth switching
+  // sound off for.
+  if (sound.Load(file)) sound.Play(looping);
+}
+
+void StopWave(Client& c) {
+  platform::SoundDevice& sound = c.sys.sound;
+  if (sound.HasBuffer() && !(sound.Stop() && sound.Rewind())) c.shell.SoundOn = false;
+}
+
+void SetWaveVolume(Client& c, long vol) {
+  platform::SoundDevice& sound = c.sys.sound;
+  if (!sound.HasBuffer() || vol < 0 || vol > kFullVolume) return;
+  if (!sound.SetVolume(static_cast<int>(vol - kFullVolume))) c.shell.SoundOn = false;
+}
+
+void StopMusic(Client&) {}
+
+}  // namespace shell
