@@ -5,7 +5,6 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <algorithm>
 #include <climits>
 
@@ -103,7 +102,8 @@ void Winsock::Watch(QTcpSocket* socket) {
         if (!current() || !socket_) return;
         // Several notices may stand for bytes an earlier DataArrival has already taken.
         const auto total = socket_->bytesAvailable();
-        if (total > 0 && DataArrival) DataArrival(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        if (total > 0 && DataArrival)
+          DataArrival(static_cast<int>(std::min<qint64>(total, INT_MAX)));
       },
       Qt::QueuedConnection);
   QObject::connect(

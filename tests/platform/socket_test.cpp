@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "tools/practice-server/event_wait.h"
 
 namespace {
 
@@ -19,26 +19,17 @@ using namespace platform;
 
 constexpr int kBoundMs = 5000;
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "socket_test";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
-}
-
-// Handles events until `done` holds or the bound passes.
 bool WaitFor(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(kBoundMs);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  return done();
+  return practice::ProcessEventsUntil(done, kBoundMs);
 }
 
 // A loopback peer for the control, with everything the control's events reported.
 class SocketTest : public ::testing::Test {
  protected:
+  // Before the members: they are Qt objects.
+  static void SetUpTestSuite() { practice::EnsureApplication(); }
+
   void SetUp() override {
-    EnsureApplication();
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
     sock.RemoteHost = "127.0.0.1";
     sock.RemotePort = listener.serverPort();

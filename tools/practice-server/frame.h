@@ -1,0 +1,33 @@
+#pragma once
+// The 272-byte frame of the game protocol, read and written straight from its byte layout.
+// Words are 16-bit, most significant byte first.
+
+#include <QByteArray>
+#include <QString>
+
+namespace practice {
+
+inline constexpr int kFrameSize = 272;
+inline constexpr int kCommandAt = 2;  // word: bytes 2-3
+inline constexpr int kAAt = 5;
+inline constexpr int kSeatAt = 6;
+inline constexpr int kBAt = 7;
+inline constexpr int kValuesAt = 8;  // four words: bytes 8-15
+inline constexpr int kPayloadAt = 16;
+inline constexpr int kEchoAt = 260;  // two bytes
+// The login frame and the reconnect request carry the login token from here to the end.
+inline constexpr int kTokenAt = 32;
+
+int ReadByte(const QByteArray& frame, int at);
+// An unsigned word; 0 where the frame is too short to hold it.
+int ReadWord(const QByteArray& frame, int at);
+// Writes the low 16 bits of `value` (so -2 becomes FF FE).
+void WriteWord(QByteArray& frame, int at, int value);
+
+// "41 42 FF".
+QString HexBytes(const QByteArray& bytes);
+
+// Bytes the client sent that must never be shown: the login token.
+bool IsSecretByte(const QByteArray& frame, int at, bool fromClient);
+
+}  // namespace practice

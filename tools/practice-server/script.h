@@ -1,0 +1,29 @@
+#pragma once
+// A scenario script: the steps the practice server plays, parsed from text.
+
+#include <QString>
+#include <vector>
+
+#include "tools/practice-server/frame_fields.h"
+
+namespace practice {
+
+struct Step {
+  enum class Kind { Accept, Send, Expect, Wait, Close };
+  Kind kind;
+  int line;           // 1-based line of the script
+  FrameFields frame;  // send and expect
+  int ms = 0;         // wait: the pause; accept and expect: the time allowed
+};
+
+struct Script {
+  std::vector<Step> steps;
+  QString error;  // "line N: ..." when the text does not parse
+};
+
+Script ParseScript(const QString& text);
+QString StepName(Step::Kind kind);
+// The script language, for --help.
+QString ScriptSyntax();
+
+}  // namespace practice
