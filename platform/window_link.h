@@ -63,8 +63,9 @@ class WindowLink {
 
   std::vector<std::unique_ptr<QLocalServer>> servers_;
   QString error_;
-  // Set while OnMessage runs, so that a handler may destroy this link safely.
+  // OnMessage calls under way, so that a handler may destroy this link safely.
   int delivering_ = 0;
+  // Expires with this link; socket callbacks that outlive it check it first.
   std::shared_ptr<bool> alive_;
 };
 

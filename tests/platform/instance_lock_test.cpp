@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <memory>
-
 #include <QFile>
+#include <memory>
 
 #include "tests/helpers/link_test_support.h"
 

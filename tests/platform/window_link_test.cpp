@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "tests/helpers/link_test_support.h"
 
 namespace {
@@ -129,6 +130,20 @@ TEST_F(WindowLinkTest, MessagesCutAcrossWritesArriveWhole) {
   ASSERT_TRUE(WaitForMessages(2));
   WaitUntil([] { return false; }, 100);  // the tail must not turn into a third message
   EXPECT_EQ(received, (std::vector<Message>{{1125, 1126, 1127}, {1128, 1129, 1130}}));
+}
+
+// A routine that waits processing events (the test clock's DoEvents) handles messages, a
+// blocking Sleep does not.
+TEST_F(WindowLinkTest, MessagesArriveInTheEventProcessingWait) {
+  WindowLink table;
+  Record(table);
+  ASSERT_TRUE(table.Listen(QStringLiteral("table")));
+  ASSERT_TRUE(platform::PostMessageA(QStringLiteral("table"), 771, 0, 0));
+  platform::TestClock clock;
+  clock.Sleep(100);
+  EXPECT_TRUE(received.empty());
+  for (int i = 0; i < 5 && received.empty(); ++i) clock.DoEvents();
+  EXPECT_EQ(received, (std::vector<Message>{{771, 0, 0}}));
 }
 
 TEST_F(WindowLinkTest, HandlerMayDestroyTheLinkThatCalledIt) {

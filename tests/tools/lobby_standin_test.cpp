@@ -133,7 +133,8 @@ TEST_F(LobbyStandInTest, PrintsMessagesItReceivesAndSendsWhatItIsTold) {
 
   ASSERT_TRUE(platform::SendMessageA(QStringLiteral("Velora山庄"), platform::WM_SYSCOMMAND,
                                      platform::SC_MINIMIZE, 0));
-  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]")));
+  EXPECT_TRUE(standIn.WaitFor(
+      QStringLiteral("message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]")));
 
   Type(standIn, "send 22|771\n");
   EXPECT_TRUE(standIn.WaitFor(QStringLiteral("got 22 0 0")));
