@@ -20,8 +20,9 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
 // Sets key in section to value, creating the file, the section and the key as needed.
 // A null value deletes the key; a null key deletes the whole section. Each argument counts
 // up to its first NUL byte, as a C string would. Line breaks in a value become blanks; a
-// section or key name that would break the file's lines (a line break, or "=" in a key) is
-// refused. False when nothing could be written or the arguments are refused.
+// name that would not read back as itself is refused: a section with a line break or "]",
+// a key with a line break or "=", or one that begins with "[" or ";". False when the
+// arguments are refused, the file exists but cannot be read, or it cannot be written.
 bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> key,
                                 std::optional<QByteArrayView> value, const QString& file);
