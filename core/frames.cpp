@@ -4,6 +4,7 @@
 #include "core/chat_line.h"
 #include "core/commands.h"
 #include "core/lobby_link.h"
+#include "core/socks5.h"
 #include "core/gbk.h"
 #include "core/general.h"
 

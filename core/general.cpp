@@ -75,7 +75,7 @@ void AddWrappedText(platform::ListBox& list, const QString& text, int width) {
       }
       counter = 0;
     }
-    counter += IsSingleByteChar(QStringView(text).mid(i - 1, 1)) ? 1 : 2;
+    counter += IsSingleByteChar(text[i - 1]) ? 1 : 2;
   }
 }
 
@@ -93,7 +93,7 @@ int FindTileInHand(const Client& c, int image) {
 void ShowTilePicture(Client& c, int image, int picture) {
   auto& img = c.main.MJ_Image.at(image);
   if (picture < 0 || picture >= static_cast<int>(c.table.TileGifIds.size()))
-    throw platform::RuntimeError(QStringLiteral("tile picture %1 out of range").arg(picture));
+    throw platform::SubscriptOutOfRange();
   img.SetVisible(false);
   table::LoadGifResource(c, c.table.TileGifIds[picture].toInt(), QStringLiteral("GIF"), img);
   img.SetVisible(true);

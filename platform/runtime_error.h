@@ -18,4 +18,9 @@ class RuntimeError : public std::runtime_error {
   QString description_;
 };
 
+// An index outside its array: the error every bounds check raises.
+inline RuntimeError SubscriptOutOfRange() {
+  return RuntimeError(9, QStringLiteral("Subscript out of range"));
+}
+
 }  // namespace platform

@@ -24,12 +24,12 @@ void SortTileCodes(std::span<int16_t> codes) {
 }
 
 void SortConcealedRun(Client& c, int rel, int count) {
-  if (rel < 0 || rel > 3) throw platform::RuntimeError(QStringLiteral("seat %1").arg(rel));
+  if (rel < 0 || rel > 3) throw platform::SubscriptOutOfRange();
   Player& p = c.table.Players[rel];
   const int cs = p.ConcealedStart;
   if (count <= 0) return;
   if (cs < 0 || cs + count > static_cast<int>(p.Tiles.size()))
-    throw platform::RuntimeError(QStringLiteral("concealed run %1+%2").arg(cs).arg(count));
+    throw platform::SubscriptOutOfRange();
   auto code = [&](int k) -> int16_t& { return p.Tiles[k].Code; };
   const int end = cs + count;
 

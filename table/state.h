@@ -31,6 +31,7 @@ struct State {
 
   // Per-hand state of the wall and the seats.
   int WildTile = -1;
+  int MarkedTile = 0;  // its copies sort first in the own hand
   bool DrawFromHead = true;
   int SeatMsgCount = 0;
   int WinnerRel = -1;

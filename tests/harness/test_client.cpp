@@ -1,6 +1,5 @@
 #include "tests/harness/test_client.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -36,14 +35,6 @@ void WriteSoundFolder(const QString& common) {
 
 }  // namespace
 
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "dunmere-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
-
 WindowsFolderScope::WindowsFolderScope()
     : previous_(qgetenv("DUNMERE_WINDOWS_DIR")), hadPrevious_(qEnvironmentVariableIsSet("DUNMERE_WINDOWS_DIR")) {
   QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -58,7 +49,6 @@ WindowsFolderScope::~WindowsFolderScope() {
 }
 
 TestLobby::TestLobby(const QString& caption) {
-  EnsureApplication();
   link_.OnMessage = [this](uint32_t msg, int32_t wParam, int32_t lParam) {
     messages_.push_back({msg, wParam, lParam});
   };
@@ -75,7 +65,6 @@ std::vector<uint32_t> TestLobby::Numbers() const {
 void TestLobby::Post(uint32_t msg) { platform::PostMessageToProcess(getpid(), msg, 0, 0); }
 
 TestClient::TestClient(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight) {
-  EnsureApplication();
   QDir(root.path()).mkpath(QStringLiteral("bin"));
   WriteSoundFolder(root.path() + QStringLiteral("/common"));
   client = std::make_unique<Client>(Client::Services{

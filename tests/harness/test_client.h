@@ -19,9 +19,6 @@
 
 namespace harness {
 
-// The widget application every test of windows needs; made once.
-void EnsureApplication();
-
 // Points the lobby link and the instance lock at a folder of this test's own.
 class WindowsFolderScope {
  public:

@@ -198,10 +198,6 @@ TEST_F(GeneratedSounds, HoldTheFilesTheClientAsksForAsShortMonoPcm) {
 // Plays through the machine's audio output when there is one; without one, opening fails at
 // once and nothing can be loaded.
 TEST_F(GeneratedSounds, PlayThroughTheQtDeviceOrFailToOpenQuickly) {
-  int argc = 1;
-  char name[] = "sound_test";
-  char* argv[] = {name};
-  QCoreApplication app(argc, argv);
   platform::QtSoundDevice sound;
   QElapsedTimer opening;
   opening.start();

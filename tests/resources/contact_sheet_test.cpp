@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -14,11 +13,6 @@
 namespace {
 
 TEST(ContactSheet, ShowsEveryPictureLabelledById) {
-  int argc = 1;
-  char name[] = "resources_tests";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-
   constexpr int kScale = 2;
   constexpr int kSheetWidth = 1800;
   constexpr int kLabel = 14;
