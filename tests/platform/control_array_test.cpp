@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,26 @@ TEST_F(ControlArrayTest, EventsTakeTheIndexAndApplyToEveryMember) {
   ui::Click(buttons[0]);
   EXPECT_EQ(events, (std::vector<std::string>{"down 2 1 19", "click 2", "down 1 2 7", "down 0 1 19",
                                               "click 0"}));
+}
+
+// Item pictures are unloaded from their own click handlers.
+TEST_F(ControlArrayTest, MemberCanBeUnloadedByItsOwnEvent) {
+  ControlArray<Image> items(form);
+  items[0].Move(0, 0, 40, 30);
+  items.Load(1).SetVisible(true);
+  items.MouseUp = [&](int index, int, int, double, double) { items.Unload(index); };
+  int clicks = 0;
+  items.Click = [&](int) { ++clicks; };
+  ui::Click(items[1]);
+  EXPECT_FALSE(items.Exists(1));
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ControlArrayTest, ControlOutlivingItsFormIsHarmless) {
+  auto dialog = std::make_unique<Form>();
+  Image img(*dialog);
+  dialog.reset();
+  EXPECT_EQ(img.Widget(), nullptr);
 }
 
 }  // namespace
