@@ -40,6 +40,8 @@ InputFilter::InputFilter(InputEvents& events, QWidget* owner, QWidget* watched, 
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
+  // Left to Qt, the event goes on to the container, as it does on Windows.
+  if (!owner_ || !owner_->isEnabled()) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -60,8 +62,6 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputFilter::Mouse(QObject* watched, QEvent* event) {
-  // Left to Qt, the event goes on to the container, as it does on Windows.
-  if (!owner_ || !owner_->isEnabled()) return false;
   const auto& mouse = static_cast<const QMouseEvent&>(*event);
   const QPointF at = watched == owner_
                          ? mouse.position()

@@ -1,34 +1,37 @@
 #include "platform/text_box.h"
 
-#include <QValidator>
-
 namespace platform {
 namespace {
 
-// Qt's own limit would also cut text the program sets; this one only refuses an edit that
-// grows the text past it, so a longer text set by the program can still be shortened.
-class LengthLimit final : public QValidator {
- public:
-  LengthLimit(const int& maxLength, QLineEdit* edit)
-      : QValidator(edit), maxLength_(maxLength), edit_(*edit) {}
-  State validate(QString& input, int&) const override {
-    const bool grows = input.size() > maxLength_ && input.size() > edit_.text().size();
-    return maxLength_ > 0 && grows ? Invalid : Acceptable;
-  }
-
- private:
-  const int& maxLength_;
-  const QLineEdit& edit_;
-};
+// QLineEdit's own ceiling when no limit is set.
+constexpr int kNoLimit = 32767;
 
 }  // namespace
 
 TextBox::TextBox(Container& container)
     : TextControl(container, new QLineEdit(container.ContainerWidget())) {
-  View().setValidator(new LengthLimit(maxLength_, &View()));
+  ApplyLimit(0);
   QObject::connect(&View(), &QLineEdit::textChanged, [this] {
+    ApplyLimit(static_cast<int>(Text().size()));
     if (Change) Change();
   });
+}
+
+void TextBox::SetText(const QString& text) {
+  ApplyLimit(static_cast<int>(text.size()));
+  View().setText(text);
+}
+
+void TextBox::SetMaxLength(int length) {
+  maxLength_ = qMax(0, length);
+  ApplyLimit(static_cast<int>(Text().size()));
+}
+
+void TextBox::ApplyLimit(int length) {
+  // Qt's limit also cuts text set by the program, which Windows keeps whole: the limit
+  // given to Qt never falls below the text there is, so typing stops at the larger of the
+  // two and a longer text can still be shortened.
+  View().setMaxLength(maxLength_ == 0 ? kNoLimit : qMax(maxLength_, length));
 }
 
 int TextBox::SelStart() const {

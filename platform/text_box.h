@@ -13,11 +13,11 @@ class TextBox final : public TextControl {
   explicit TextBox(Container& container);
 
   QString Text() const { return View().text(); }
-  void SetText(const QString& text) { View().setText(text); }
+  void SetText(const QString& text);
   // The most characters the user may type; 0 is no limit. Text set by the program is
   // kept whole, as Windows keeps it.
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int length) { maxLength_ = qMax(0, length); }
+  void SetMaxLength(int length);
   // The caret, or the start of the selection.
   int SelStart() const;
   // Moves the caret and empties the selection.
@@ -32,6 +32,8 @@ class TextBox final : public TextControl {
 
  private:
   QLineEdit& View() const { return static_cast<QLineEdit&>(*Widget()); }
+  // Qt's limit for a text of `length` characters.
+  void ApplyLimit(int length);
 
   int maxLength_ = 0;
 };
