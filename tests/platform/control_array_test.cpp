@@ -9,7 +9,6 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "tests/harness/gui_application.h"
 #include "tests/harness/ui_driver.h"
 
 namespace {
@@ -18,7 +17,6 @@ using namespace platform;
 
 class ControlArrayTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ui::GuiApplication(); }
   ControlArrayTest() {
     form.Move(0, 0, 300, 200);
     form.Show();

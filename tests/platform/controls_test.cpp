@@ -16,7 +16,6 @@
 #include "platform/picture_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text_box.h"
-#include "tests/harness/gui_application.h"
 #include "tests/harness/ui_driver.h"
 
 namespace {
@@ -32,7 +31,6 @@ Picture Solid(QColor color, int width, int height) {
 // A shown 200 x 150 form on a plain blue background.
 class ControlsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ui::GuiApplication(); }
   ControlsTest() {
     form.Move(0, 0, 200, 150);
     form.SetBackColor(Qt::blue);

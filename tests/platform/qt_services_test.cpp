@@ -6,7 +6,6 @@
 #include "platform/key_codes.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
-#include "tests/harness/gui_application.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ TEST(QtScreen, SizeOverrideIsParsedStrictly) {
 }
 
 TEST(QtScreen, TakesTheOverrideOrThePrimaryScreen) {
-  ui::GuiApplication();
   qputenv("DUNMERE_SCREEN", "1280x1024");
   const QtScreen large;
   EXPECT_EQ(large.WidthPixels(), 1280);
@@ -45,7 +43,6 @@ TEST(QtScreen, TakesTheOverrideOrThePrimaryScreen) {
 }
 
 TEST(QtDialogs, OffscreenBoxGoesToTheErrorStreamAndReturns) {
-  ui::GuiApplication();
   QtDialogs dialogs;
   ::testing::internal::CaptureStderr();
   dialogs.MsgBox(QStringLiteral("尊敬的用户，<b>"), QStringLiteral("Dunmere麻将"));
