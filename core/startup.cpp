@@ -12,6 +12,7 @@
 #include "core/socks5.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "shell/hot_keys.h"
 #include "shell/skin_frame.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -207,6 +208,7 @@ void Form_Load(Client& c, const QString& commandLine) {
 
   Connect(c);
   c.main.form.Show();
+  shell::Form_Resize(c);  // showing the window resizes it
   if (c.sys.process.Ended()) return;
   if (c.core.start.RobotMode) {
     c.main.form.SetCaption(c.core.start.RobotCaption);

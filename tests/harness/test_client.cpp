@@ -15,6 +15,8 @@ namespace {
 
 constexpr int TickMs = 50;
 constexpr int RealWaitPerTickMs = 2;
+constexpr int kLowPorts = 20000;
+constexpr int kPortSpan = 12000;
 
 // A WAV of a few samples: enough for the sound device to accept the file.
 QByteArray TinyWav() {
@@ -76,7 +78,10 @@ TestClient::~TestClient() = default;
 
 quint16 TestClient::Serve(const QString& script) {
   server.LoadScript(script);
-  port = server.Listen();
+  // The lobby's port field is a 16-bit signed number: the server must listen below 32768.
+  const int first = kLowPorts + static_cast<int>(getpid() % kPortSpan);
+  for (int i = 0; i < kPortSpan && port == 0; ++i)
+    port = server.Listen(static_cast<quint16>(kLowPorts + (first - kLowPorts + i) % kPortSpan));
   return port;
 }
 
