@@ -7,31 +7,13 @@
 #include "app/client.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "table/picture_resources.h"
+#include "tests/resources/client_stand_ins.h"
 
 namespace {
 
-class SilentSound final : public platform::SoundDevice {
- public:
-  bool Open() override { return false; }
-  bool Load(const QString&) override { return false; }
-  bool HasBuffer() const override { return false; }
-  bool Release() override { return false; }
-  bool Play(bool) override { return false; }
-  bool Stop() override { return false; }
-  bool Rewind() override { return false; }
-  bool SetVolume(int) override { return false; }
-};
-
-class ImageStandIn final : public platform::PictureTarget {
- public:
-  void SetPicture(const platform::Picture& picture) override { picture_ = picture; }
-  const platform::Picture& GetPicture() const override { return picture_; }
-
- private:
-  platform::Picture picture_;
-};
+using testing_stand_ins::ImageStandIn;
+using testing_stand_ins::SilentSound;
 
 void BM_LoadTilePicture(benchmark::State& state) {
   QTemporaryDir folder;

@@ -13,31 +13,13 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "resources/catalogue.h"
+#include "tests/resources/client_stand_ins.h"
 
 namespace {
 
-class SilentSound final : public platform::SoundDevice {
- public:
-  bool Open() override { return false; }
-  bool Load(const QString&) override { return false; }
-  bool HasBuffer() const override { return false; }
-  bool Release() override { return false; }
-  bool Play(bool) override { return false; }
-  bool Stop() override { return false; }
-  bool Rewind() override { return false; }
-  bool SetVolume(int) override { return false; }
-};
-
-class ImageStandIn final : public platform::PictureTarget {
- public:
-  void SetPicture(const platform::Picture& picture) override { picture_ = picture; }
-  const platform::Picture& GetPicture() const override { return picture_; }
-
- private:
-  platform::Picture picture_;
-};
+using testing_stand_ins::ImageStandIn;
+using testing_stand_ins::SilentSound;
 
 // Points the user's temporary folder somewhere of the test's choosing while it lives.
 class TempPathOverride {
