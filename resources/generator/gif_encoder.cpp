@@ -20,7 +20,7 @@ struct Palette {
 
 bool IsOpaque(QRgb pixel) { return qAlpha(pixel) >= 128; }
 
-// The exact palette, or nothing when there are too many colours for one.
+// The exact palette; false when the picture has too many colours for one.
 bool ExactPalette(const QImage& image, Palette& palette) {
   QHash<QRgb, int> indexOf;
   for (int y = 0; y < image.height(); ++y) {
