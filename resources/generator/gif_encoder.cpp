@@ -10,32 +10,32 @@ namespace generator {
 namespace {
 
 constexpr int kMaxOpaqueColours = 255;
-constexpr int kTransparentIndex = 255;
+constexpr int kTransparent = -1;
 
 struct Palette {
   std::vector<GifColorType> colours;
-  std::vector<GifByteType> pixels;  // one index per pixel, row by row
+  std::vector<int> pixels;  // one index per pixel, row by row, or kTransparent
   bool hasTransparency = false;
 };
 
 bool IsOpaque(QRgb pixel) { return qAlpha(pixel) >= 128; }
 
-// The exact palette, or nothing when there are too many colours for one.
+// The exact palette; false when the picture has too many colours for one.
 bool ExactPalette(const QImage& image, Palette& palette) {
-  QHash<QRgb, GifByteType> indexOf;
+  QHash<QRgb, int> indexOf;
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       if (!IsOpaque(row[x])) {
         palette.hasTransparency = true;
-        palette.pixels.push_back(kTransparentIndex);
+        palette.pixels.push_back(kTransparent);
         continue;
       }
       const QRgb colour = row[x] | 0xff000000u;
       auto found = indexOf.constFind(colour);
       if (found == indexOf.constEnd()) {
         if (indexOf.size() == kMaxOpaqueColours) return false;
-        found = indexOf.insert(colour, static_cast<GifByteType>(indexOf.size()));
+        found = indexOf.insert(colour, static_cast<int>(indexOf.size()));
         palette.colours.push_back({static_cast<GifByteType>(qRed(colour)),
                                    static_cast<GifByteType>(qGreen(colour)),
                                    static_cast<GifByteType>(qBlue(colour))});
@@ -75,7 +75,7 @@ Palette QuantizedPalette(const QImage& image) {
         palette.pixels.push_back(opaqueIndices[next++]);
       } else {
         palette.hasTransparency = true;
-        palette.pixels.push_back(kTransparentIndex);
+        palette.pixels.push_back(kTransparent);
       }
     }
   }
@@ -105,12 +105,18 @@ std::vector<unsigned char> EncodeGif(const QImage& picture) {
   const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
   Palette palette;
   if (!ExactPalette(image, palette)) palette = QuantizedPalette(image);
-  // The transparent index sits at 255, so such a picture always has a full table.
-  palette.colours.resize(
-      palette.hasTransparency ? 256 : std::max<std::size_t>(2, palette.colours.size()));
+  // The transparent index follows the opaque colours, so the table stays as small as the
+  // picture allows (a power of two, at least two entries).
+  const int transparentIndex = static_cast<int>(palette.colours.size());
+  const int used = transparentIndex + (palette.hasTransparency ? 1 : 0);
   int mapSize = 2;
-  while (mapSize < static_cast<int>(palette.colours.size())) mapSize *= 2;
+  while (mapSize < used) mapSize *= 2;
   palette.colours.resize(static_cast<std::size_t>(mapSize));
+  std::vector<GifByteType> indices;
+  indices.reserve(palette.pixels.size());
+  for (const int index : palette.pixels) {
+    indices.push_back(static_cast<GifByteType>(index == kTransparent ? transparentIndex : index));
+  }
 
   std::vector<unsigned char> bytes;
   int error = 0;
@@ -122,7 +128,7 @@ std::vector<unsigned char> EncodeGif(const QImage& picture) {
   if (palette.hasTransparency) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
-    control.TransparentColor = kTransparentIndex;
+    control.TransparentColor = transparentIndex;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension),
@@ -130,7 +136,7 @@ std::vector<unsigned char> EncodeGif(const QImage& picture) {
   }
   Check(EGifPutImageDesc(gif.get(), 0, 0, image.width(), image.height(), false, nullptr), "image");
   for (int y = 0; y < image.height(); ++y) {
-    Check(EGifPutLine(gif.get(), palette.pixels.data() + y * image.width(), image.width()), "line");
+    Check(EGifPutLine(gif.get(), indices.data() + y * image.width(), image.width()), "line");
   }
   int closeError = 0;
   if (EGifCloseFile(gif.release(), &closeError) != GIF_OK) {

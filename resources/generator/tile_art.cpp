@@ -1,6 +1,5 @@
 // Tile pictures: ivory faces with a green back layer, the backs, in five picture sets.
 
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
@@ -302,11 +301,9 @@ void DrawBody(QPainter& painter, const QRectF& box, double depth, bool depthOnTo
   painter.setPen(Qt::NoPen);
   painter.setBrush(kIvoryShade);
   painter.drawRoundedRect(layer, radius, radius);
-  QLinearGradient light(face.topLeft(), face.bottomRight());
-  light.setColorAt(0, top.lighter(104));
-  light.setColorAt(1, top.darker(104));
+  // A flat face keeps the picture small and quick to decode; tiles are loaded all the time.
   painter.setPen(QPen(top.darker(125), 1));
-  painter.setBrush(light);
+  painter.setBrush(top);
   painter.drawRoundedRect(face, radius, radius);
 }
 
