@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include "app/table_art.h"
+
 namespace {
 
 void Design(platform::Control& control, double left, double top, double width, double height,
@@ -61,7 +63,9 @@ MainForm::MainForm(platform::Clock& clock)
   form.SetBackColor(QColor(0x20, 0x10, 0x08));
   Pic1.Move(0, 0, 1024, 768);
   Pic1.SetBackColor(QColor(0x0b, 0x5d, 0x3b));
+  Pic1.SetPicture(TableFelt(1024, 768));
   Pic2.Move(0, 0, 800, 600);
+  Pic2.SetPicture(TableFelt(800, 600));
   Pic2.SetVisible(false);
   Pic1.ZOrder(0);
 
@@ -121,10 +125,13 @@ MainForm::MainForm(platform::Clock& clock)
   Time_Img.SetVisible(false);
   Lbchat.SetCaption(QStringLiteral("聊"));
   Sysmsg.at(0).SetBackColor(QColor(0x0b, 0x4d, 0x33));
+  Sysmsg.at(0).SetFontSize(8);
   Sysmsg.at(0).SetForeColor(QColor(0xff, 0xff, 0xa0));
   Sysmsg.Load(1).SetVisible(true);
   OK.at(0).SetVisible(false);
   Bird.SetStretch(true);
+  SZ_Image.at(0).SetVisible(false);  // a store of pictures, never shown itself
+  Bank.Move(0, 0, 55, 31);
 
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);

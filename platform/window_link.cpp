@@ -163,15 +163,25 @@ void WindowLink::Accept(QLocalServer& server) {
 }
 
 void WindowLink::ReadMessages(QLocalSocket& socket) {
-  std::weak_ptr<bool> alive = alive_;
+  // Take every whole message off the socket before handing any on: a handler may process
+  // events, in which the socket can go away.
+  struct Message {
+    uint32_t msg;
+    int32_t wParam;
+    int32_t lParam;
+  };
+  std::vector<Message> messages;
   while (socket.bytesAvailable() >= kWindowMessageBytes) {
     const QByteArray bytes = socket.read(kWindowMessageBytes);
-    const auto msg = qFromLittleEndian<quint32>(bytes.constData());
-    const auto wParam = qFromLittleEndian<qint32>(bytes.constData() + 4);
-    const auto lParam = qFromLittleEndian<qint32>(bytes.constData() + 8);
+    messages.push_back({qFromLittleEndian<quint32>(bytes.constData()),
+                        qFromLittleEndian<qint32>(bytes.constData() + 4),
+                        qFromLittleEndian<qint32>(bytes.constData() + 8)});
+  }
+  std::weak_ptr<bool> alive = alive_;
+  for (const Message& m : messages) {
     if (!OnMessage) continue;
     ++delivering_;
-    OnMessage(msg, wParam, lParam);
+    OnMessage(m.msg, m.wParam, m.lParam);
     if (alive.expired()) return;  // the handler destroyed this link
     --delivering_;
   }

@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "app/handlers.h"
+#include "app/screenshots.h"
 #include "core/startup.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   Client client({clock, random, process, dialogs, screen, sound,
                  QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
+  StartScreenshots(client);
   core::Form_Load(client, args.join(QLatin1Char(' ')));
   return QApplication::exec();
 }

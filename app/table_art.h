@@ -1,0 +1,6 @@
+#pragma once
+// The two table backgrounds: the felt of the full-size table and of the small one.
+
+#include "platform/picture.h"
+
+platform::Picture TableFelt(int width, int height);
