@@ -22,7 +22,8 @@ constexpr uint32_t ItemWordB = 260;
 void ShowInTicker(Client& c, const QString& line) {
   auto& top = c.main.Sysmsg.at(0);
   auto& bottom = c.main.Sysmsg.at(1);
-  const QString shown = line.left(TickerLength);
+  // A list line ends at its first NUL, as the chat log's does.
+  const QString shown = line.left(TickerLength).section(QChar(0), 0, 0);
   if (bottom.ListCount() == 0 && top.ListCount() == 0) {
     top.Clear();
     top.AddItem(shown);
