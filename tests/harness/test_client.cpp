@@ -64,6 +64,10 @@ std::vector<uint32_t> TestLobby::Numbers() const {
   return numbers;
 }
 
+bool TestLobby::Receive(size_t count) {
+  return practice::ProcessEventsUntil([&] { return messages_.size() >= count; });
+}
+
 void TestLobby::Post(uint32_t msg) { platform::PostMessageToProcess(getpid(), msg, 0, 0); }
 
 TestClient::TestClient(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight) {

@@ -44,6 +44,8 @@ class TestLobby {
   const std::vector<Message>& Messages() const { return messages_; }
   // The message numbers, in order; WM_SYSCOMMAND shows as its command (SC_RESTORE, ...).
   std::vector<uint32_t> Numbers() const;
+  // Handles events until `count` messages have come (real time, bounded); false if not.
+  bool Receive(size_t count);
   // Posts `msg` to the table window of this process, as the lobby does.
   void Post(uint32_t msg);
 
