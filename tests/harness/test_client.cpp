@@ -70,7 +70,8 @@ bool TestLobby::Receive(size_t count) {
 
 void TestLobby::Post(uint32_t msg) { platform::PostMessageToProcess(getpid(), msg, 0, 0); }
 
-TestClient::TestClient(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight) {
+TestClient::TestClient(int screenWidth, int screenHeight, double startOfDay)
+    : clock(startOfDay), screen(screenWidth, screenHeight) {
   QDir(root.path()).mkpath(QStringLiteral("bin"));
   WriteSoundFolder(root.path() + QStringLiteral("/common"));
   client = std::make_unique<Client>(Client::Services{

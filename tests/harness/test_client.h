@@ -56,7 +56,9 @@ class TestLobby {
 
 class TestClient {
  public:
-  explicit TestClient(int screenWidth = 1024, int screenHeight = 768);
+  // `startOfDay`: the time of day, in seconds, when the test clock starts.
+  explicit TestClient(int screenWidth = 1024, int screenHeight = 768,
+                      double startOfDay = 12 * 3600.0);
   ~TestClient();
 
   // Loads the script into the practice server and listens; returns the port.
@@ -75,7 +77,7 @@ class TestClient {
   const std::vector<QByteArray>& ServerReceived() const { return server.Received(); }
 
   WindowsFolderScope folder;
-  platform::TestClock clock;
+  platform::TestClock clock;  // initialised from startOfDay
   platform::Random random{1};
   platform::RecordingProcess process;
   platform::RecordingDialogs dialogs;
