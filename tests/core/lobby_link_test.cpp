@@ -44,4 +44,47 @@ TEST(LobbyLink, LeaveWritesTheLeaveFrameGoesIdleAndAnswers) {
   EXPECT_FALSE(t.process.Ended());
 }
 
+TEST(LobbyLink, LeaveWhenIdleWaitsWhileTheLoginIsPending) {
+  TestClient t;
+  TestLobby lobby;
+  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"));
+  t.Start(t.DirectLine());
+  ASSERT_TRUE(t.TicksUntil([&] { return !t.ServerReceived().empty(); }));
+  const size_t before = lobby.Messages().size();
+  lobby.Post(771);
+  lobby.Receive(before + 1);
+  EXPECT_EQ(lobby.Numbers().back(), 1126u);
+  EXPECT_EQ(t.client->main.Winsock1.State(), platform::sckConnected);
+}
+
+TEST(LobbyLink, StatusQueryAndLeavingWhenNotConnected) {
+  TestClient t;
+  TestLobby lobby;
+  t.Start(QStringLiteral("alice$T$127.0.0.1$1$Table$7$"));  // kind 7: no connection
+  lobby.Post(1125);
+  lobby.Receive(1);
+  t.client->core.GameRunning = true;
+  lobby.Post(1125);
+  lobby.Receive(2);
+  t.client->core.GameRunning = false;
+  lobby.Post(771);
+  lobby.Receive(3);
+  EXPECT_EQ(lobby.Numbers(), (std::vector<uint32_t>{1024, 1125, 1024}));
+  EXPECT_EQ(t.client->main.form.WindowState(), vbMinimized);
+}
+
+TEST(LobbyLink, ConnectTwiceClosesTheFirstConnection) {
+  TestClient t;
+  TestLobby lobby;
+  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
+                         "accept within=5000\nexpect cmd=18 within=5000\n"));
+  t.Start(t.DirectLine());
+  ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() == 1; }));
+  lobby.Post(22);
+  ASSERT_TRUE(t.TicksUntil([&] { return t.server.Finished() || t.server.Failed(); }));
+  EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
+  EXPECT_TRUE(t.client->table.ButtonDown[2] == false);
+  EXPECT_FALSE(t.client->main.Number.Visible());
+}
+
 }  // namespace
