@@ -39,8 +39,11 @@ void ResetRings(Client& c) {
 bool FrameWaiting(const Client& c) { return c.core.frames.RecvRing.Waiting() >= FrameSize; }
 
 void Winsock1_DataArrival(Client& c, int /*bytesTotal*/) {
+  StoreReceivedBytes(c, c.main.Winsock1.GetData());
+}
+
+void StoreReceivedBytes(Client& c, QByteArrayView data) {
   auto& f = c.core.frames;
-  const QByteArray data = c.main.Winsock1.GetData();
   if (f.ProxyTunnelUp) {
     for (const char byte : data) {
       if (!StoreByte(f.RecvRing, static_cast<uint8_t>(byte))) return RestoreLobbyAndEnd(c);

@@ -2,6 +2,8 @@
 // Moving frames between the socket and the two rings: bytes in, one frame out for the
 // dispatcher, frames queued for the scheduler to send.
 
+#include <QByteArrayView>
+
 #include "core/frame.h"
 
 struct Client;
@@ -12,6 +14,8 @@ void ResetRings(Client& c);
 // The socket's data event: every received byte goes to the receive ring (or to the proxy
 // ring while the SOCKS5 negotiation runs).
 void Winsock1_DataArrival(Client& c, int bytesTotal);
+// What the data event does with the bytes it took from the socket.
+void StoreReceivedBytes(Client& c, QByteArrayView data);
 // Takes the frame at the ring's read index into RecvRaw and info; shows chat lines.
 void ParseNextMessage(Client& c);
 // Builds a frame from `msg` and queues it. A negative value is left in `msg` with its sign
