@@ -10,6 +10,7 @@ void ConnectHandlers(Client& c) {
   auto& m = c.main;
   m.TimerBong.OnTimer = [&c] { core::TimerBong_Timer(c); };
   m.TimerKeepAlive.OnTimer = [&c] { core::TimerKeepAlive_Timer(c); };
+  m.Winsock1.OnConnect = [&c] { core::Winsock1_Connect(c); };
   m.Winsock1.DataArrival = [&c](int bytesTotal) { core::Winsock1_DataArrival(c, bytesTotal); };
   m.Winsock1.OnClose = [&c] { core::Winsock1_Close(c); };
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };

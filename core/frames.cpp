@@ -1,5 +1,7 @@
 #include "core/frames.h"
 
+#include <QTextStream>
+
 #include "app/client.h"
 #include "core/chat_line.h"
 #include "core/commands.h"
@@ -14,6 +16,12 @@ namespace {
 
 void AppendToSendRing(Client& c, const Frame& frame) {
   auto& ring = c.core.frames.SendRing;
+  // A full ring refuses the frame rather than overwrite frames not yet sent.
+  if (ring.Waiting() + FrameSize >= RingSize) {
+    QTextStream(stderr) << "dunmere-table: send queue full, a frame of command " << frame[3]
+                        << " was dropped\n";
+    return;
+  }
   for (const uint8_t byte : frame) {
     ring.bytes[ring.write] = byte;
     ring.write = (ring.write + 1) % RingSize;
@@ -34,6 +42,12 @@ bool StoreByte(Ring<Size>& ring, uint8_t byte) {
 void ResetRings(Client& c) {
   c.core.frames.RecvRing.Reset();
   c.core.frames.SendRing.Reset();
+}
+
+void DropPartialFrame(Client& c) {
+  auto& ring = c.core.frames.RecvRing;
+  const int whole = ring.Waiting() / FrameSize * FrameSize;
+  ring.write = (ring.read + whole) % RingSize;
 }
 
 bool FrameWaiting(const Client& c) { return c.core.frames.RecvRing.Waiting() >= FrameSize; }

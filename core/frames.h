@@ -24,6 +24,8 @@ void SendToServer(Client& c, MsgInfo& msg);
 // Queues a ready frame, stamping the echo bytes into the caller's copy first.
 void QueueRawFrame(Client& c, Frame& frame);
 
+// Drops the bytes of a frame not yet complete at the end of the receive ring.
+void DropPartialFrame(Client& c);
 // Whole frames waiting in the receive ring.
 bool FrameWaiting(const Client& c);
 

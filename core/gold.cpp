@@ -32,6 +32,7 @@ void OnMyGoldChange(Client& c) { ApplyChange(c, 0, ChangeAmount(c.core.frames.Re
 void OnOtherGoldChange(Client& c) {
   const Frame& raw = c.core.frames.RecvRaw;
   const QString account = DecodeFrameText(raw, AccountFirst, AccountLast, true);
+  if (account.isEmpty()) return;  // an empty name is nobody, not an empty seat
   for (int k = 1; k <= 3; ++k) {
     if (c.core.PlayerInfo[k].UserName == account) return ApplyChange(c, k, ChangeAmount(raw));
   }

@@ -17,6 +17,7 @@ void StopTasks(Client& c) {
   t.WatchdogTicks = 0;
   t.TurnTimerOn = t.ReadyTimerOn = false;
   t.WordBubbleOn = false;
+  t.LoginAwaitingConnect = t.ProxyAwaitingConnect = false;
   c.main.TimerBong.SetEnabled(false);
   c.main.TimerKeepAlive.SetEnabled(false);
 }
@@ -49,6 +50,7 @@ void SendLeave(Client& c) {
 }
 
 void ResetToIdle(Client& c) {
+  ++c.core.tasks.IdleEpoch;
   c.core.GameRunning = false;
   c.table.ButtonDown[2] = true;
   StopTasks(c);

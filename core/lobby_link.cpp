@@ -57,6 +57,7 @@ void ConnectToServer(Client& c) {
     sock.RemoteHost = s.ServerHost;
     sock.RemotePort = s.ServerPort;
     if (sock.State() != platform::sckClosed) sock.Close();
+    c.core.tasks.LoginAwaitingConnect = false;
     sock.Connect();
     if (!c.core.TableInitDone) {
       table::ClearTable(c);

@@ -1,5 +1,7 @@
 #include "core/login_result.h"
 
+#include <QUrl>
+
 #include "app/client.h"
 #include "core/lobby_link.h"
 #include "platform/dialogs.h"
@@ -18,6 +20,13 @@ void ShowStatus(Client& c, const QString& top, const QString& bottom = {}) {
   line1.Clear();
   line0.AddItem(top);
   if (!bottom.isEmpty()) line1.AddItem(bottom);
+}
+
+// The pane shows pages of the web only: an absolute http or https address.
+bool IsWebAddress(const QString& page) {
+  const QUrl url(page, QUrl::StrictMode);
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ void OnLoginResult(Client& c) {
   c.core.ReconnectAllowed = true;
   QString page;
   for (int i = PageNameStart; i <= PageNameEnd && raw[i] != 0; ++i) page += QChar(raw[i]);
-  if (!page.isEmpty()) {
+  if (IsWebAddress(page)) {
     c.shell.AdName = page;
     c.shell.ShuffleUrl = page + QStringLiteral(".gamead");
     c.main.WebBrowser1.Navigate(page);

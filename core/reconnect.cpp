@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/commands.h"
+#include "core/frames.h"
 #include "core/lobby_link.h"
 #include "core/socks5.h"
 #include "platform/dialogs.h"
@@ -64,6 +65,8 @@ void Reconnect(Client& c, Frame& frame) {
   for (int i = 0; i < 4; ++i) frame[UserIdOffset + i] = static_cast<uint8_t>(id >> (8 * i));
   c.core.frames.ProxyTunnelUp = true;
   c.main.Winsock1.Close();
+  DropPartialFrame(c);  // a frame cut by the loss must not shift every later one
+  c.core.tasks.LoginAwaitingConnect = false;
   if (c.core.start.ProxyType == 0) {
     c.main.Winsock1.Connect();
     c.core.tasks.LoginOn = true;

@@ -7,6 +7,7 @@
 #include "core/leaving.h"
 #include "core/lobby_link.h"
 #include "core/reconnect.h"
+#include "core/socks5.h"
 #include "play/timeout.h"
 #include "platform/window_link.h"
 #include "shell/hot_keys.h"
@@ -29,11 +30,11 @@ constexpr int KeyF1 = 112;
 constexpr int ItemFrameCode129 = 129;
 constexpr int ItemFrameCode386 = 386;
 
-// A clock second has passed since `mark`, also across midnight.
-bool SecondPassed(Client& c, double& mark) {
-  const double now = c.sys.clock.SecondsSinceMidnight();
-  const double elapsed = now - mark;
-  if (elapsed < 1 && elapsed >= 0) return false;
+// A clock second has passed since `mark`; measured on the monotonic clock, so midnight
+// and changes of the time of day do not disturb the countdowns.
+bool SecondPassed(Client& c, qint64& mark) {
+  const qint64 now = c.sys.clock.MonotonicMs();
+  if (now - mark < 1000) return false;
   mark = now;
   return true;
 }
@@ -49,6 +50,9 @@ void RunSend(Client& c) {
     t.SendOn = false;
     return;
   }
+  // Frames wait, the task armed, while a proxy negotiation or a login is under way: they
+  // never go out ahead of the login frame or into the negotiation.
+  if (!c.core.LoggedIn || !c.core.frames.ProxyTunnelUp) return;
   Frame frame;
   for (auto& byte : frame) {
     byte = ring.bytes[ring.read];
@@ -111,17 +115,14 @@ void RunReceive(Client& c) {
 void RunLogin(Client& c) {
   auto& t = c.core.tasks;
   PostLobbyMessage(c, LobbyConnect);
-  // A failed connect ends in the socket's error event, which runs inside this wait.
-  while (c.main.Winsock1.State() != platform::sckConnected && !c.sys.process.Ended())
-    c.sys.clock.DoEvents();
-  if (c.sys.process.Ended()) return;
-  c.core.ConnectRequested = true;
-  const Frame& login = c.core.start.LoginPacket;
-  c.main.Winsock1.SendData(QByteArrayView(login.data(), FrameSize));
-  t.WatchdogOn = true;
-  t.WatchdogTicks = 0;
   t.LoginOn = false;
   t.LoginTicks = 0;
+  // Not connected yet: the frame goes out on the connect event; a failed connect ends in
+  // the socket's error event instead.
+  if (c.main.Winsock1.State() == platform::sckConnected)
+    SendLoginFrame(c);
+  else
+    t.LoginAwaitingConnect = true;
 }
 
 void RunBlink(Client& c) {
@@ -246,6 +247,7 @@ void TimerBong_Timer(Client& c) {
   ++t.BlinkTicks;
   ++t.WatchdogTicks;
   ++t.WordBubbleTicks;
+  const int epoch = t.IdleEpoch;
   const auto ended = [&] { return c.sys.process.Ended(); };
 
   if (t.SendTicks >= 1) {
@@ -284,8 +286,24 @@ void TimerBong_Timer(Client& c) {
     }
     t.WordBubbleTicks = 0;
   }
-  if (ended()) return;
+  // A tick in which the client went idle leaves the tick timer stopped.
+  if (ended() || t.IdleEpoch != epoch) return;
   c.main.TimerBong.SetEnabled(true);
+}
+
+void SendLoginFrame(Client& c) {
+  auto& t = c.core.tasks;
+  t.LoginAwaitingConnect = false;
+  c.core.ConnectRequested = true;
+  const Frame& login = c.core.start.LoginPacket;
+  c.main.Winsock1.SendData(QByteArrayView(login.data(), FrameSize));
+  t.WatchdogOn = true;
+  t.WatchdogTicks = 0;
+}
+
+void Winsock1_Connect(Client& c) {
+  if (c.core.tasks.LoginAwaitingConnect) return SendLoginFrame(c);
+  if (c.core.tasks.ProxyAwaitingConnect) return ProxyConnected(c);
 }
 
 void TimerKeepAlive_Timer(Client& c) {

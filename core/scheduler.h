@@ -9,6 +9,10 @@ constexpr int TickMs = 50;
 constexpr int KeepAliveMs = 5000;
 
 void TimerBong_Timer(Client& c);
+// The socket has connected: the login frame or the proxy greeting that waited goes out.
+void Winsock1_Connect(Client& c);
+// Writes the login frame on the socket and starts watching the connection.
+void SendLoginFrame(Client& c);
 void TimerKeepAlive_Timer(Client& c);
 
 // Shows `seconds` in the clock's Number: red at 5 or below, green above.

@@ -29,7 +29,25 @@ void Fail(Client& c, const QString& text) {
   c.main.Winsock1.Close();
 }
 
-void TunnelUp(Client& c) {
+// The CONNECT reply's length by its address type: IPv4, domain name or IPv6; 0 for a type
+// that does not exist.
+int ConnectReplyLength(const Ring<ProxyRingSize>& ring) {
+  const auto at = [&](int i) { return ring.bytes[(ring.read + i) % ProxyRingSize]; };
+  switch (at(3)) {
+    case 1: return 10;
+    case 3: return 7 + at(4);
+    case 4: return 22;
+    default: return 0;
+  }
+}
+
+// The tunnel carries the game from here; bytes behind the reply are the game's.
+void TunnelUp(Client& c, int replyLength) {
+  auto& ring = c.core.frames.ProxyRing;
+  QByteArray behind;
+  for (int i = replyLength; i < ring.Waiting(); ++i)
+    behind += static_cast<char>(ring.bytes[(ring.read + i) % ProxyRingSize]);
+  ring.read = ring.write;
   c.core.frames.ProxyTunnelUp = true;
   PostLobbyMessage(c, LobbyLoginAccepted);
   auto& ticker = c.main.Sysmsg.at(0);
@@ -38,6 +56,7 @@ void TunnelUp(Client& c) {
   const Frame& login = c.core.start.LoginPacket;
   c.main.Winsock1.SendData(QByteArrayView(login.data(), FrameSize));
   c.main.TimerBong.SetEnabled(true);
+  if (!behind.isEmpty()) StoreReceivedBytes(c, behind);
 }
 
 }  // namespace
@@ -72,13 +91,19 @@ void ConnectViaProxy(Client& c) {
   auto& s = c.core.start;
   ResetRings(c);
   c.core.frames.ProxyTunnelUp = false;
-  c.main.Winsock1.RemoteHost = s.ProxyHost;
-  c.main.Winsock1.RemotePort = s.ProxyPort;
-  c.main.Winsock1.Connect();
-  // A refused connection ends in the socket's error event, which runs inside this wait.
-  while (c.main.Winsock1.State() != platform::sckConnected && !c.sys.process.Ended())
-    c.sys.clock.DoEvents();
-  if (c.sys.process.Ended()) return;
+  auto& sock = c.main.Winsock1;
+  if (sock.State() != platform::sckClosed) sock.Close();
+  sock.RemoteHost = s.ProxyHost;
+  sock.RemotePort = s.ProxyPort;
+  c.core.tasks.LoginAwaitingConnect = false;
+  c.core.tasks.ProxyAwaitingConnect = true;
+  // The greeting goes out on the connect event; a refused connection ends in the socket's
+  // error event instead.
+  sock.Connect();
+}
+
+void ProxyConnected(Client& c) {
+  c.core.tasks.ProxyAwaitingConnect = false;
   c.core.ConnectRequested = true;
   ResetProxyRing(c);
   c.core.ProxyState = ProxyGreetingDue;
@@ -129,9 +154,15 @@ void HandleProxyReply(Client& c) {
         return SendProxyRequest(c);
       }
       return Fail(c, QStringLiteral("代理服务器用户验证失败！"));
-    case ProxyAwaitConnect:
-      if (b0 == 5 && b1 == 0) return TunnelUp(c);
-      return Fail(c, QStringLiteral("通过代理连接主站失败！"));
+    case ProxyAwaitConnect: {
+      if (b0 != 5 || b1 != 0) return Fail(c, QStringLiteral("通过代理连接主站失败！"));
+      // The whole reply must be there before the tunnel counts as up.
+      if (ring.Waiting() < 5) return;
+      const int length = ConnectReplyLength(ring);
+      if (length == 0) return Fail(c, QStringLiteral("通过代理连接主站失败！"));
+      if (ring.Waiting() < length) return;
+      return TunnelUp(c, length);
+    }
     default: return;
   }
 }

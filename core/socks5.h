@@ -21,6 +21,8 @@ enum ProxyStep : uint8_t {
 };
 
 void ConnectViaProxy(Client& c);
+// The socket to the proxy has connected: the greeting goes out.
+void ProxyConnected(Client& c);
 // Builds and sends the request of step 1, 3 or 5 and moves to the step that awaits its reply.
 void SendProxyRequest(Client& c);
 // Judges the proxy's reply in the proxy ring; called after every piece received while the

@@ -22,15 +22,20 @@ struct SchedulerState {
   bool BlinkOn = false;
   int BlinkTicks = 0;
   bool TurnTimerOn = false;
-  double TurnClockMark = 0;
+  qint64 TurnClockMark = 0;  // monotonic ms of the clock's last second
   bool ReadyTimerOn = false;
-  double ReadyClockMark = 0;
+  qint64 ReadyClockMark = 0;
   bool WatchdogOn = false;
   int WatchdogTicks = 0;
   bool WordBubbleOn = false;
   int WordBubbleTicks = 0;
   int WordBubbleSeat = 0;
   int SilenceTicks = 0;
+  // The login frame, or the proxy greeting, goes out once the socket connects.
+  bool LoginAwaitingConnect = false;
+  bool ProxyAwaitingConnect = false;
+  // Counts the returns to the idle state, so that a tick can tell one ran inside it.
+  int IdleEpoch = 0;
   bool DeferCmd21 = false;
   // Item frames held back until the hand starts.
   bool HoldItemA = false;

@@ -52,7 +52,7 @@ struct Started {
 TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   Started s;
   QByteArray reply = LoginReply(1, 1, 3, 0x1F);
-  reply.replace(16, 4, "page");
+  reply.replace(16, 22, "http://ads.example/top");
   Dispatch(s.c, reply);
   s.t.Ticks(2);
   EXPECT_TRUE(s.c.core.LoggedIn);
@@ -64,18 +64,23 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   EXPECT_EQ(s.c.play.TimeoutLimit, 3);
   EXPECT_FALSE(s.c.table.FlightEnabled);
   EXPECT_TRUE(s.c.main.TimerKeepAlive.Enabled());
-  EXPECT_EQ(s.c.main.WebBrowser1.LocationURL(), QStringLiteral("page"));
+  EXPECT_EQ(s.c.main.WebBrowser1.LocationURL(), QStringLiteral("http://ads.example/top"));
   EXPECT_TRUE(s.c.main.WebBrowser1.Visible());
-  EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("page.gamead"));
+  EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("http://ads.example/top.gamead"));
 }
 
-TEST(LoginResult, WithoutAPageNameTheWebPaneStaysAsItWas) {
-  Started s;
-  Dispatch(s.c, LoginReply(1, 0, 0, 0));
-  EXPECT_EQ(s.c.play.ActionTime, 0);
-  EXPECT_EQ(s.c.main.WebBrowser1.Navigations(), 0);
-  EXPECT_FALSE(s.c.main.WebBrowser1.Visible());
-  EXPECT_TRUE(s.c.shell.ShuffleUrl.isEmpty());
+TEST(LoginResult, OnlyAWebAddressIsNavigated) {
+  for (const QByteArray& page : {QByteArray(), QByteArray("page"), QByteArray("file:///etc/passwd"),
+                                QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
+    Started s;
+    QByteArray reply = LoginReply(1, 0, 0, 0);
+    reply.replace(16, page.size(), page);
+    Dispatch(s.c, reply);
+    EXPECT_EQ(s.c.play.ActionTime, 0);
+    EXPECT_EQ(s.c.main.WebBrowser1.Navigations(), 0) << page.toStdString();
+    EXPECT_FALSE(s.c.main.WebBrowser1.Visible());
+    EXPECT_TRUE(s.c.shell.ShuffleUrl.isEmpty());
+  }
 }
 
 TEST(LoginResult, RefusedTellsTheLobbyRestoresItAndEnds) {
@@ -142,6 +147,7 @@ TEST(Gold, AnotherPlayersChangeFindsTheSeatByAccount) {
   Dispatch(s.c, GoldChange(core::CmdOtherGoldChange, false, 50, QStringLiteral("南京bob")));
   EXPECT_EQ(s.c.main.Cash.at(2).Caption(), QStringLiteral("150金币"));
   Dispatch(s.c, GoldChange(core::CmdOtherGoldChange, false, 50, QStringLiteral("nobody")));
+  Dispatch(s.c, GoldChange(core::CmdOtherGoldChange, false, 50, QString()));  // seat 1: no name
   EXPECT_EQ(s.c.core.PlayerInfo[2].Gold, 150);
   EXPECT_TRUE(s.c.main.Cash.at(1).Caption().isEmpty());
   EXPECT_TRUE(s.c.main.Cash.at(3).Caption().isEmpty());

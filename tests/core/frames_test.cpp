@@ -143,11 +143,11 @@ TEST(Frames, ItemMessagesInChatFramesAreNotShown) {
 TEST(Frames, QueuedFramesLeaveOnePerTick) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
+  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1\n"
                          "expect cmd=7 within=5000\nexpect cmd=2 within=5000\n"));
   t.Start(t.DirectLine());
-  ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() == 1; }));
   Client& c = *t.client;
+  ASSERT_TRUE(t.TicksUntil([&] { return c.core.LoggedIn; }));
   core::MsgInfo first, second;
   first.Cmd = core::CmdClaim;
   second.Cmd = core::CmdDiscard;
@@ -158,6 +158,29 @@ TEST(Frames, QueuedFramesLeaveOnePerTick) {
   EXPECT_EQ(t.ServerReceived().size(), 2u);
   ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() == 3; }, 2));
   EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
+}
+
+TEST(Frames, NothingQueuedGoesOutBeforeTheLoginIsAccepted) {
+  TestClient t;
+  TestLobby lobby;
+  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nwait 500\n"
+                         "send cmd=18 v3=1\nexpect cmd=7 within=5000\n"));
+  t.Start(t.DirectLine());
+  Client& c = *t.client;
+  core::MsgInfo early;
+  early.Cmd = core::CmdClaim;
+  core::SendToServer(c, early);
+  ASSERT_TRUE(t.TicksUntil([&] { return t.server.Finished() || t.server.Failed(); }));
+  EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
+}
+
+TEST(Frames, AFullSendRingRefusesTheFrameInsteadOfOverwriting) {
+  TestClient t;
+  Client& c = *t.client;
+  core::MsgInfo msg;
+  msg.Cmd = core::CmdDiscard;
+  for (int i = 0; i < 130; ++i) core::SendToServer(c, msg);
+  EXPECT_EQ(c.core.frames.SendRing.Waiting(), 127 * core::FrameSize);
 }
 
 }  // namespace

@@ -117,6 +117,23 @@ TEST(Scheduler, BlinkTogglesTheNewestDiscardEveryFourHundredMilliseconds) {
   EXPECT_EQ(visible, (std::vector<bool>{false, true, false, true}));
 }
 
+TEST(Scheduler, LongSilenceGivesUpTheTableAndStopsTheTick) {
+  Ticking k;
+  TestLobby lobby;
+  Client& c = k.c;
+  c.core.start.LobbyTitle = QStringLiteral("Velora山庄");
+  c.core.GameRunning = true;
+  c.core.tasks.RecvOn = true;
+  c.core.tasks.SilenceTicks = 4999;
+  k.t.clock.Advance(100);
+  EXPECT_EQ(c.main.Sysmsg.at(0).ListCount(), 0);  // the idle state cleared the lines
+  EXPECT_FALSE(c.main.TimerBong.Enabled());
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+  EXPECT_FALSE(k.t.process.Ended());
+  lobby.Receive(1);
+  EXPECT_EQ(lobby.Numbers().back(), static_cast<uint32_t>(platform::SC_RESTORE));
+}
+
 TEST(Scheduler, KeepAliveCarriesTheSeatAndTheEchoBytes) {
   TestClient t;
   TestLobby lobby;

@@ -98,6 +98,32 @@ TEST(Socks5, RefusalsShowTheirTextAndCloseTheSocket) {
   }
 }
 
+TEST(Socks5, StartUpFinishesWhileTheProxyConnects) {
+  TestClient t;
+  TestLobby lobby;
+  TestProxy proxy({QByteArray::fromHex("0500"), QByteArray::fromHex("05000001000000000000")});
+  t.Start(ProxyLine(proxy.Port(), "", ""));
+  // Form_Load has returned: the window is up and the greeting waits for the connect event.
+  EXPECT_TRUE(t.client->main.form.Visible());
+  EXPECT_TRUE(proxy.requests.empty());
+  EXPECT_TRUE(t.TicksUntil([&] { return proxy.requests.size() == 2; }, 20));
+}
+
+TEST(Socks5, TheTunnelIsUpOnlyAfterTheWholeReplyAndKeepsWhatFollows) {
+  TestClient t;
+  TestLobby lobby;
+  QByteArray chat(272, '\0');
+  chat[3] = 19;
+  chat.replace(16, 2, "hi");
+  // A domain-name reply (type 3, 4 letters): 11 bytes, then a whole frame of the game.
+  TestProxy proxy({QByteArray::fromHex("0500"),
+                   QByteArray::fromHex("0500000304") + "host" + QByteArray::fromHex("1770") + chat});
+  t.Start(ProxyLine(proxy.Port(), "", ""));
+  ASSERT_TRUE(t.TicksUntil([&] { return t.client->talk.Text1.ListCount() == 1; }, 20));
+  EXPECT_EQ(t.client->talk.Text1.List(0), QStringLiteral("hi"));
+  EXPECT_EQ(proxy.tunnel.size(), 272);
+}
+
 TEST(Socks5, RequestBytes) {
   EXPECT_EQ(core::ProxyAuthRequest("", ""), QByteArray("\x01\x00\x00", 3));
   EXPECT_EQ(core::ProxyAuthRequest(QStringLiteral("南a"), "p"), QByteArray("\x01\x02\x00" "a\x01p", 6));

@@ -121,6 +121,29 @@ TEST(StartUp, LongTableCaptionIsShownSmaller) {
             captionSize(QStringLiteral("0123456789")) - 2);
 }
 
+TEST(StartUp, RobotModeTakesItsCaptionTurnTimeAndLobby) {
+  TestClient t;
+  TestLobby robotLobby(QStringLiteral("LobbyX"));
+  t.Serve(kLoginScript);
+  t.Start(QStringLiteral("alice$T$127.0.0.1$%1$Table$0$0.0.0.0$0$$$1$LobbyX$RobotWin$0$0$")
+              .arg(t.port));
+  EXPECT_EQ(t.client->main.form.Caption(), QStringLiteral("RobotWin"));
+  EXPECT_EQ(t.client->play.ActionTime, 1);
+  EXPECT_EQ(t.client->core.start.LobbyTitle, QStringLiteral("LobbyX"));
+  ASSERT_TRUE(t.TicksUntil([&] { return !t.ServerReceived().empty(); }));
+  robotLobby.Receive(2);
+  EXPECT_EQ(robotLobby.Numbers(), (std::vector<uint32_t>{platform::SC_MINIMIZE, 22}));
+}
+
+TEST(StartUp, WithoutASoundDeviceTheClientStartsSilently) {
+  TestClient t;
+  t.sound.SetFailing(platform::RecordingSoundDevice::Op::Open);
+  t.Start(QStringLiteral("u$t$127.0.0.1$1$T$7$"));
+  EXPECT_FALSE(t.process.Ended());
+  EXPECT_FALSE(t.client->shell.SoundOn);
+  EXPECT_TRUE(t.sound.PlayedFiles().isEmpty());
+}
+
 TEST(StartUp, MusicLoopsWhenSoundIsOn) {
   TestClient t;
   t.Start(QStringLiteral("u$t$127.0.0.1$1$T$7$"));

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int TickMs = 50;
 constexpr int RealWaitPerTickMs = 2;
+constexpr int RealWaitAtEndMs = 50;
 constexpr int kLowPorts = 20000;
 constexpr int kPortSpan = 12000;
 
@@ -104,11 +105,12 @@ void TestClient::Ticks(int n) {
 }
 
 bool TestClient::TicksUntil(const std::function<bool()>& done, int maxTicks) {
-  for (int i = 0; i < maxTicks && !done() && !process.Ended(); ++i) {
-    practice::ProcessEventsUntil(done, RealWaitPerTickMs);
-    if (!done()) clock.Advance(TickMs);
+  for (int i = 0; i < maxTicks && !process.Ended(); ++i) {
+    if (practice::ProcessEventsUntil(done, RealWaitPerTickMs)) return true;
+    clock.Advance(TickMs);
   }
-  return done();
+  // Bytes written in the last tick still need their way through loopback.
+  return practice::ProcessEventsUntil(done, RealWaitAtEndMs);
 }
 
 }  // namespace harness
