@@ -47,8 +47,10 @@ RunningProgram::~RunningProgram() {
 
 bool RunningProgram::Heard(const QByteArray& text, int times, int boundMs) {
   return practice::ProcessEventsUntil(
-      [&] { return Output().count(text) >= times || (!Running() && !process_.bytesAvailable()); },
-      boundMs) &&
+             [&] {
+               return Output().count(text) >= times || (!Running() && !process_.bytesAvailable());
+             },
+             boundMs) &&
          output_.count(text) >= times;
 }
 
@@ -74,8 +76,7 @@ ProcessTable::ProcessTable(QString buildDir)
   env_.insert("DUNMERE_WINDOWS_DIR", dir_.filePath("windows"));
 }
 
-std::unique_ptr<RunningProgram> ProcessTable::StartServer(quint16 port,
-                                                          const QByteArray& script) {
+std::unique_ptr<RunningProgram> ProcessTable::StartServer(quint16 port, const QByteArray& script) {
   QFile file(dir_.filePath(QStringLiteral("script-%1.txt").arg(++scripts_)));
   if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size()) return nullptr;
   file.close();

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <memory>
 #include <vector>
 

@@ -56,10 +56,10 @@ TEST_P(Socks5Process, LogsInThroughTheTunnelOrShowsTheFailedStep) {
                                         "send cmd=18 v3=1 echo=ABCD\n"
                                         "expect cmd=24 echo=ABCD within=7000\n");
   ASSERT_TRUE(server);
-  const auto lobby = table.StartLobby(
-      serverPort, QStringList{"--proxy-type", "5", "--proxy-host", "127.0.0.1", "--proxy-port",
-                              QString::number(proxyPort)} +
-                      c.lobbyAuth);
+  const auto lobby =
+      table.StartLobby(serverPort, QStringList{"--proxy-type", "5", "--proxy-host", "127.0.0.1",
+                                               "--proxy-port", QString::number(proxyPort)} +
+                                       c.lobbyAuth);
 
   if (c.failure) {
     EXPECT_TRUE(lobby->Heard(c.failure)) << lobby->Output().toStdString();
@@ -82,13 +82,15 @@ const QStringList kProxyNeedsLogin{"-u", kProxyUser, "-P", kProxyPassword};
 
 INSTANTIATE_TEST_SUITE_P(
     Proxies, Socks5Process,
-    testing::Values(
-        ProxyCase{"NoAuthentication", {}, {}, nullptr},
-        ProxyCase{"UserAndPassword", kProxyNeedsLogin,
-                  {"--proxy-user", kProxyUser, "--proxy-password", kProxyPassword}, nullptr},
-        ProxyCase{"WrongPassword", kProxyNeedsLogin,
-                  {"--proxy-user", kProxyUser, "--proxy-password", "wrong-pa55"},
-                  "代理服务器用户验证失败！"}),
+    testing::Values(ProxyCase{"NoAuthentication", {}, {}, nullptr},
+                    ProxyCase{"UserAndPassword",
+                              kProxyNeedsLogin,
+                              {"--proxy-user", kProxyUser, "--proxy-password", kProxyPassword},
+                              nullptr},
+                    ProxyCase{"WrongPassword",
+                              kProxyNeedsLogin,
+                              {"--proxy-user", kProxyUser, "--proxy-password", "wrong-pa55"},
+                              "代理服务器用户验证失败！"}),
     [](const testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
