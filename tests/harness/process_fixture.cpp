@@ -46,12 +46,10 @@ RunningProgram::~RunningProgram() {
 }
 
 bool RunningProgram::Heard(const QByteArray& text, int times, int boundMs) {
-  return practice::ProcessEventsUntil(
-             [&] {
-               return Output().count(text) >= times || (!Running() && !process_.bytesAvailable());
-             },
-             boundMs) &&
-         output_.count(text) >= times;
+  const auto enough = [&] { return Output().count(text) >= times; };
+  // A program that has ended says nothing more.
+  practice::ProcessEventsUntil([&] { return enough() || !Running(); }, boundMs);
+  return enough();
 }
 
 bool RunningProgram::Ended(int boundMs) {
