@@ -29,6 +29,8 @@ class RunningProgram {
   // Waits until the output holds `text` at least `times` times.
   bool Heard(const QByteArray& text, int times = 1, int boundMs = 20000);
   bool Ended(int boundMs = 20000);
+  // Writes to the program's standard input (the stand-in's commands).
+  void Write(const QByteArray& input) { process_.write(input); }
   bool Running() const { return process_.state() == QProcess::Running; }
   void Kill();
   int ExitCode() const { return process_.exitCode(); }

@@ -133,6 +133,8 @@ void Server::Fail(const Step& step, const QString& message) {
 
 void Server::Finish() {
   finished_ = true;
+  // A script may end with a send: its bytes must reach the client before the server goes.
+  if (client_) client_->flush();
   Log(QStringLiteral("script passed"));
   if (OnDone) OnDone();
 }
