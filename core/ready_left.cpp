@@ -103,7 +103,9 @@ void OnPlayerLeft(Client& c) {
   if (!name.isEmpty() && name == c.table.Players[0].Name) return c.sys.process.End();
   for (int k = 1; k <= 3 && !name.isEmpty(); ++k)
     if (c.table.Players[k].Name == name) ClearLeaversSeat(c, k);
-  for (table::Player& p : c.table.Players) p.SeatBit = 0;
+  // The other seats are drawn again with the next seat names; the own seat keeps its bit,
+  // which the ready and leave frames carry until then.
+  for (int k = 1; k <= 3; ++k) c.table.Players[k].SeatBit = 0;
   if (c.table.ContinueArmed) {
     c.table.ContinueArmed = false;
     c.table.ButtonDown[2] = false;
