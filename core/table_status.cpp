@@ -169,8 +169,7 @@ void GiveUpTable(Client& c) {
     c.core.TableInitDone = false;
     DropPlayerCount(c);
     VacateSeat(c, k);
-    ClearSeatCaptions(c, k);
-    c.main.Sysmsg.at(0).Clear();
+    ClearSeatCaptions(c, k);  // the ticker keeps the line that says who is short
     if (c.core.WealthDouble != 0) c.table.Wealth[k] = 0;
     ShowShortSeatWealth(c);
   }
