@@ -14,6 +14,8 @@
 #include "platform/random.h"
 #include "platform/window_link.h"
 #include "play/state.h"
+#include "results/score_windows.h"
+#include "shell/exit_dialogs.h"
 #include "shell/state.h"
 #include "table/state.h"
 
@@ -50,4 +52,8 @@ struct Client {
   core::ReconnectController frmReconnect;
   platform::WindowLink windowLink;      // the lobby reaches the table window here
   platform::InstanceLock instanceLock;  // one client per user at a time
+  ScoreForm Score;
+  HeroForm Hero;
+  FrmExit frmExit;
+  FrmOtherExit frmOtherExit;
 };

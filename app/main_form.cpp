@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/table_art.h"
+#include "shell/dialog_style.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ MainForm::MainForm(platform::Clock& clock)
 
 TalkForm::TalkForm() : Text1(form) {
   form.SetCaption(QStringLiteral("聊天记录"));
+  shell::ApplyDialogStyle(form);
   form.Move(0, 0, 300, 200);
   Text1.Move(0, 0, 300, 200);
 }

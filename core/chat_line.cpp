@@ -68,11 +68,11 @@ void ShowChatFrame(Client& c) {
   if (senderBit != 0) {
     w = RelSeatOf(c.table.Players[0].SeatBit, senderBit);
     f.info.Seat = static_cast<uint8_t>(w);
-    if (f.info.value[0] == 1 && w != 0) {
+    const QString clip = shell::VoiceClipPath(
+        c, w, QChar(f.info.value[2]) + QString::number(f.info.value[3]) + QStringLiteral(".wav"));
+    if (f.info.value[0] == 1 && w != 0 && !clip.isEmpty()) {
       shell::StopWave(c);
-      shell::PlayWaveFile(c, shell::VoicePrefix(c, w) + QChar(f.info.value[2]) +
-                                 QString::number(f.info.value[3]) + QStringLiteral(".wav"),
-                          false);
+      shell::PlayWaveFile(c, clip, false);
       shell::SetWaveVolume(c, 3000);
     }
     if (f.info.value[1] != 0) {

@@ -5,6 +5,10 @@
 #include "core/gold.h"
 #include "core/lobby_link.h"
 #include "core/login_result.h"
+#include "core/ready_left.h"
+#include "core/seats.h"
+#include "core/table_closed.h"
+#include "core/table_status.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -19,9 +23,14 @@ void Route(Client& c) {
     case CmdOtherGoldChange: return OnOtherGoldChange(c);
     case CmdChat:  // the parser has shown the line already
       return;
+    case CmdSeatName: return OnSeatName(c);
+    case CmdTableStatus: return OnTableStatus(c);
+    case CmdUserInfo: return OnUserInfo(c);
+    case CmdPlayerLeft: return OnPlayerLeft(c);
+    case CmdTableClosed: return OnTableClosed(c);
+    case CmdPlayerReady: return OnPlayerReady(c);
     case CmdDealFour:
     case CmdDiscard:
-    case CmdSeatName:
     case CmdHandStart:
     case CmdDrawTile:
     case CmdActionPrompt:
@@ -29,12 +38,7 @@ void Route(Client& c) {
     case CmdHandScore:
     case CmdMarkerDice:
     case CmdRevealHand:
-    case CmdTableStatus:
     case CmdSettleDetail:
-    case CmdUserInfo:
-    case CmdPlayerLeft:
-    case CmdTableClosed:
-    case CmdPlayerReady:
     case CmdStakeChoice:
     case CmdSeatSnapshot:
     case CmdHandSetup:

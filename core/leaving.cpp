@@ -5,11 +5,20 @@
 #include "app/client.h"
 #include "core/commands.h"
 #include "core/general.h"
+#include "core/lobby_link.h"
+#include "core/user_records.h"
+#include "platform/window_link.h"
+#include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
+#include "table/table_reset.h"
 
 namespace core {
 
 namespace {
+
+// The socket leaves the connected state at once on this platform; the wait is bounded so
+// that a socket that never reports its close cannot hold the client.
+constexpr qint64 SocketCloseWaitMs = 2000;
 
 void StopTasks(Client& c) {
   auto& t = c.core.tasks;
@@ -22,16 +31,56 @@ void StopTasks(Client& c) {
   c.main.TimerKeepAlive.SetEnabled(false);
 }
 
-void ClearPlayerRecord(UserInfo& info) {
-  const UserInfo kept = info;
-  info = UserInfo{};
-  // The account, title, voice and id survive the seat being emptied.
-  info.UserName = kept.UserName;
-  info.Title = kept.Title;
-  info.VoiceLang = kept.VoiceLang;
-  info.VoiceCode = kept.VoiceCode;
-  info.VoiceGender = kept.VoiceGender;
-  info.UserId = kept.UserId;
+void CloseSocket(Client& c) {
+  c.main.Winsock1.Close();
+  c.core.ConnectRequested = false;
+  const qint64 start = c.sys.clock.MonotonicMs();
+  while (c.main.Winsock1.State() == platform::sckConnected && !c.sys.process.Ended() &&
+         c.sys.clock.MonotonicMs() - start < SocketCloseWaitMs)
+    c.sys.clock.DoEvents();
+}
+
+void ClearSeats(Client& c) {
+  auto& m = c.main;
+  for (int k = 0; k < 4; ++k) {
+    m.Tou.at(k).SetPicture(platform::Picture());
+    m.Nid.at(k).SetCaption(QString());
+    m.Cash.at(k).SetCaption(QString());
+    m.Level.at(k).SetCaption(QString());
+    c.table.Players[k].Name.clear();
+    c.table.Players[k].SeatBit = 0;
+    ClearUserRecord(c.core.PlayerInfo[k]);
+  }
+}
+
+void ClearResultWindows(Client& c) {
+  HeroForm& hero = c.Hero;
+  ScoreForm& score = c.Score;
+  hero.Num.Clear();
+  for (int k = 0; k < 4; ++k) {
+    hero.Tou.at(k).SetPicture(platform::Picture());
+    hero.ID.at(k).SetCaption(QString());
+    hero.Grade.at(k).Clear();
+    hero.sumScore.at(k).SetCaption(QString());
+    score.Tou.at(k).SetPicture(platform::Picture());
+    score.ID.at(k).SetCaption(QString());
+    score.State.at(k).Clear();
+    score.State.at(k + 4).Clear();
+    c.main.OK.at(k).SetVisible(false);
+  }
+  hero.form.Hide();
+  score.form.Hide();
+}
+
+void HideTableExtras(Client& c) {
+  auto& m = c.main;
+  for (int i = 0; i <= 2; ++i) {
+    m.operZ.at(i).SetVisible(false);
+    m.operZ.at(i).SetEnabled(false);
+  }
+  for (auto& bubble : m.Speak) bubble.SetVisible(false);
+  m.Words.SetVisible(false);
+  c.talk.Text1.Clear();
 }
 
 }  // namespace
@@ -45,6 +94,9 @@ void SendLeave(Client& c) {
     c.main.Winsock1.SendData(QByteArrayView(leave.data(), FrameSize));
   WaitSeconds(c, c.core.Reconnected ? 0.8 : 0.4);
   c.core.ReconnectAllowed = false;
+  c.main.LblShuffle.SetVisible(false);
+  c.main.ImgShuffle.SetVisible(false);
+  c.main.TimerShuffle.SetEnabled(false);
   c.shell.ShufflePending = c.shell.ShuffleShown = false;
   c.main.WebBrowser2.SetVisible(false);
 }
@@ -58,31 +110,37 @@ void ResetToIdle(Client& c) {
   c.main.Sysmsg.at(0).Clear();
   c.main.Sysmsg.at(1).Clear();
   c.core.tasks.DeferCmd21 = false;
-  c.main.Winsock1.Close();
-  c.core.ConnectRequested = false;
-  while (c.main.Winsock1.State() == platform::sckConnected && !c.sys.process.Ended())
-    c.sys.clock.DoEvents();
-  for (int k = 0; k < 4; ++k) {
-    c.main.Cash.at(k).SetCaption(QString());
-    c.table.Players[k].Name.clear();
-    c.table.Players[k].SeatBit = 0;
-    ClearPlayerRecord(c.core.PlayerInfo[k]);
-  }
+  CloseSocket(c);
+  ClearSeats(c);
+  ClearResultWindows(c);
   const QString history = c.sys.appDir + QStringLiteral("/info.vr");
   if (QFile::exists(history)) QFile::remove(history);
-  for (int k = 0; k < c.main.Speak.Count(); ++k) c.main.Speak.at(k).SetVisible(false);
-  c.main.Words.SetVisible(false);
-  c.talk.Text1.Clear();
+  HideTableExtras(c);
   c.core.PlayerCount = 0;
   c.core.TableInitDone = false;
   c.main.form.SetWindowState(vbMinimized);
   c.play.TimeoutCount = 0;
   c.shell.HiddenAutoPlay = false;
+  shell::UnloadExitDialogs(c);
   c.core.HandNo = 0;
   table::LoadGifResource(c, c.table.ButtonGifIds[4].toInt(), QStringLiteral("GIF"),
                          c.main.AnNiu.at(2));
   c.shell.HoverReset = true;
+  c.main.lbwealth.SetCaption(QStringLiteral("0"));
+  c.main.lbwealth.SetVisible(false);
+  c.main.Imgwealth.SetVisible(false);
   c.table.Wealth.fill(0);
+  c.main.Chat.SetText(QString());
+}
+
+void ReturnToLobby(Client& c) {
+  c.core.TableInitDone = false;
+  ResetToIdle(c);
+  table::ResetGameData(c);
+  table::ResetTableView(c);
+  if (!platform::FindWindowA(c.core.start.LobbyTitle)) return c.sys.process.End();
+  c.main.form.SetWindowState(vbMinimized);
+  RestoreLobby(c);
 }
 
 }  // namespace core

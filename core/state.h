@@ -65,6 +65,12 @@ struct StartupState {
   Frame LoginPacket{};
 };
 
+// A row's name and portrait number on the score sheet.
+struct SheetPlayer {
+  QString Name;
+  QString PicIndex;
+};
+
 struct State {
   FrameState frames;
   SchedulerState tasks;
@@ -91,6 +97,13 @@ struct State {
   std::array<QString, 4> SeatNames;
   // One profile per relative seat; 0 is the own (or watched) seat.
   std::array<UserInfo, 4> PlayerInfo;
+
+  // The room's wealth multiplier; 0 = none.
+  int32_t WealthDouble = 0;
+  std::array<SheetPlayer, 4> SheetPlayers;
+  // Watch mode: the player records in order of arrival; a slot is free while its command
+  // byte is 0.
+  std::array<Frame, 4> StoredUserBlocks{};
 };
 
 }  // namespace core

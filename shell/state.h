@@ -38,6 +38,9 @@ struct State {
   int ShuffleIndex = 0;
   QString ShuffleUrl;
   std::array<QString, 4> ShuffleTexts;
+
+  // Each seat's voice after the last voice draw; the settings dialog restores from it.
+  std::array<QString, 4> SavedVoiceCodes;
 };
 
 }  // namespace shell

@@ -1,0 +1,23 @@
+#pragma once
+// Between games: players pressing ready (command 23) and players leaving the table
+// (command 21).
+
+#include <QString>
+
+struct Client;
+
+namespace core {
+
+void OnPlayerReady(Client& c);
+void OnPlayerLeft(Client& c);
+
+// After a game, once the three other seats show their ready marks, the table is prepared
+// and the ready button latched.
+void TableReadyCheck(Client& c);
+
+// The client's time of day as the ticker shows it: H:M:S without leading zeros.
+QString TimeOfDayText(const Client& c);
+// The watched table has ended for the spectator: a box, then the end of the program.
+void EndWatching(Client& c);
+
+}  // namespace core

@@ -1,0 +1,17 @@
+#pragma once
+// What every dialog window of the table shares: its translucency and its place over the
+// table window.
+
+struct Client;
+namespace platform {
+class Form;
+}
+
+namespace shell {
+
+// The first step of every dialog's load: the whole window at alpha 200.
+void ApplyDialogStyle(platform::Form& form);
+// Places `form` centred over the table window and shows it in front.
+void ShowCentred(Client& c, platform::Form& form);
+
+}  // namespace shell

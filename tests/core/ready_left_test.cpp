@@ -1,0 +1,180 @@
+// Between games: players pressing ready and players leaving, as the server reports them.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "tests/core/table_frames.h"
+#include "tests/harness/test_client.h"
+
+namespace {
+
+using namespace table_frames;
+
+// A logged-in table with the own account "me" seated at bit 4 among a, b and c.
+const QString kSeated = QStringLiteral(
+    "accept within=5000\n"
+    "expect cmd=18 within=5000\n"
+    "send cmd=18 v3=1 v1=4 echo=ABCD\n"
+    "send cmd=20 seat=15 text@16=\"Me\" text@168=\"me\" hex@96=F401\n"
+    "send cmd=3 seat=1 text@16=\"a\"\n"
+    "send cmd=3 seat=2 text@16=\"b\"\n"
+    "send cmd=3 seat=4 text@16=\"me\"\n"
+    "send cmd=3 seat=8 text@16=\"c\"\n"
+    "send cmd=20 seat=1 text@16=\"nick-a\" text@168=\"a\" hex@96=64\n"
+    "send cmd=20 seat=2 text@16=\"nick-b\" text@168=\"b\" hex@96=64\n"
+    "send cmd=20 seat=8 text@16=\"nick-c\" text@168=\"c\" hex@96=64\n"
+    "send cmd=20 seat=4 text@168=\"me\"\n");
+
+struct SeatedTable {
+  explicit SeatedTable(const QString& rest) {
+    t.Serve(kSeated + rest);
+    t.Start(t.DirectLine(QStringLiteral("me")));
+    t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
+  }
+  Client& c() { return *t.client; }
+  harness::TestClient t;
+  harness::TestLobby lobby;
+};
+
+TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
+  SeatedTable s(QStringLiteral("send cmd=21 text@16=\"a\"\nwait 60000\n"));
+  auto& c = s.c();
+  ASSERT_EQ(c.table.Players[2].Name, QStringLiteral("a"));
+  ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
+  EXPECT_TRUE(c.main.Time_Img.Visible());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^nick-a退出了游戏 12:0:\\d{1,2}$"))
+                  .match(c.main.Sysmsg.at(0).List(0))
+                  .hasMatch())
+      << c.main.Sysmsg.at(0).List(0).toStdString();
+  EXPECT_TRUE(c.main.Nid.at(2).Caption().isEmpty());
+  EXPECT_TRUE(c.main.Cash.at(2).Caption().isEmpty());
+  EXPECT_TRUE(c.main.Tou.at(2).GetPicture().IsEmpty());
+  EXPECT_TRUE(c.core.PlayerInfo[2].NickName.isEmpty());
+  EXPECT_EQ(c.core.PlayerInfo[2].UserName, QStringLiteral("a"));  // the account stays
+  EXPECT_FALSE(c.main.Nid.at(1).Caption().isEmpty());
+  EXPECT_TRUE(c.main.TimerKeepAlive.Enabled());
+
+  s.t.TicksUntil([&] { return c.main.Number.Caption() == QStringLiteral("10"); }, 200);
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("10"));
+  // Keep-alive frames go out meanwhile; the ready frame follows the countdown's end.
+  const auto readyFrames = [&] {
+    int n = 0;
+    for (const QByteArray& f : s.t.ServerReceived()) n += f[3] == 16;
+    return n;
+  };
+  EXPECT_EQ(readyFrames(), 0);
+  ASSERT_TRUE(s.t.TicksUntil([&] { return readyFrames() > 0; }, 400));
+  QByteArray expected(272, '\0');
+  expected[3] = 16;
+  expected[6] = 4;
+  expected[15] = 1;
+  for (const QByteArray& f : s.t.ServerReceived()) {
+    if (f[3] != 16) continue;
+    EXPECT_EQ(f.toHex().toStdString(), expected.toHex().toStdString());
+  }
+  EXPECT_FALSE(c.main.Number.Visible());
+  EXPECT_FALSE(c.core.tasks.ReadyTimerOn);
+}
+
+TEST(PlayerLeft, CountdownLength) {
+  struct Case {
+    int byte11;
+    bool hidden;
+    int seconds;
+  };
+  for (const Case& k : {Case{1, false, 10}, Case{2, false, 15}, Case{1, true, 1}}) {
+    harness::TestClient t;
+    t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
+    Client& c = *t.client;
+    c.shell.HiddenAutoPlay = k.hidden;
+    QByteArray left = Frame(21);
+    Put(left, 16, "zz");
+    left[11] = static_cast<char>(k.byte11);
+    Dispatch(c, left);
+    EXPECT_EQ(c.play.Countdown, k.seconds);
+    EXPECT_EQ(c.main.Number.Caption(), QString::number(k.seconds));
+    // A second departure finds the continue step armed again and restarts the countdown.
+    c.play.Countdown = 3;
+    Dispatch(c, left);
+    EXPECT_EQ(c.play.Countdown, k.seconds);
+  }
+}
+
+TEST(PlayerLeft, TheOwnAccountEndsAtOnceWithoutMessageOrLobby) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
+  Client& c = *t.client;
+  SeatTable(c);
+  const size_t messages = lobby.Messages().size();
+  QByteArray left = Frame(21);
+  Put(left, 16, "ne");  // sent one higher
+  left[8] = 1;
+  Dispatch(c, left);
+  EXPECT_TRUE(t.process.Ended());
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  EXPECT_FALSE(c.main.Nid.at(1).Caption().isEmpty());  // nothing cleared first
+  lobby.Receive(messages + 1);
+  EXPECT_EQ(lobby.Messages().size(), messages);
+}
+
+TEST(PlayerLeft, NamesThatMatchNobody) {
+  harness::TestClient t;
+  t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
+  Client& c = *t.client;
+  c.table.Players[0].Name.clear();  // idle: the own name is gone until the next record
+  for (const QByteArray& first : {QByteArray("\x00", 1), QByteArray("\x01", 1)}) {
+    QByteArray left = Frame(21);
+    Put(left, 16, first);
+    left[8] = 1;
+    Dispatch(c, left);
+    EXPECT_FALSE(t.process.Ended());
+    EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
+  }
+}
+
+TEST(PlayerLeft, WatchingEndsAfterTheBox) {
+  harness::TestClient t;
+  t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
+  Client& c = *t.client;
+  SeatTable(c);
+  c.core.start.WatchMode = true;
+  QByteArray left = Frame(21);
+  Put(left, 16, "b");
+  Dispatch(c, left);
+  EXPECT_TRUE(c.main.Nid.at(1).Caption().isEmpty());
+  EXPECT_FALSE(c.core.tasks.ReadyTimerOn);
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].prompt, QStringLiteral("有用户退出，旁观结束！"));
+  EXPECT_TRUE(t.process.Ended());
+}
+
+TEST(PlayerReady, MarksShowForSeatedNamesAndThreeMarksPrepareTheTable) {
+  harness::TestClient t;
+  t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
+  Client& c = *t.client;
+  SeatTable(c);
+  c.core.GameStarted = true;
+  c.core.TableInitDone = false;
+  auto ready = [&](const QByteArray& name, int value) {
+    QByteArray f = Frame(23);
+    f[15] = static_cast<char>(value);
+    Put(f, 16, name);
+    Dispatch(c, f);
+  };
+  ready("b", 0);
+  EXPECT_FALSE(c.main.OK.at(1).Visible());
+  ready("nobody", 1);
+  ready("b", 1);
+  ready("a", 1);
+  EXPECT_TRUE(c.main.OK.at(1).Visible());
+  EXPECT_TRUE(c.main.OK.at(2).Visible());
+  EXPECT_FALSE(c.core.TableInitDone);
+  ready("c", 1);
+  EXPECT_TRUE(c.core.TableInitDone);
+  EXPECT_TRUE(c.table.ButtonDown[2]);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// Server frames of a table filling up and emptying, for the tests of seats, ready and
+// leave messages, table status and leaving: built byte by byte from their layouts.
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+
+#include "app/client.h"
+#include "core/dispatcher.h"
+#include "core/frames.h"
+#include "core/gbk.h"
+
+namespace table_frames {
+
+inline QByteArray Frame(int cmd, int seat = 0) {
+  QByteArray f(272, '\0');
+  f[3] = static_cast<char>(cmd);
+  f[6] = static_cast<char>(seat);
+  return f;
+}
+
+inline void Put(QByteArray& f, int at, const QByteArray& bytes) { f.replace(at, bytes.size(), bytes); }
+
+// Delivers `f` as the socket and the receive task do: into the ring, parsed, dispatched.
+inline void Dispatch(Client& c, const QByteArray& f) {
+  core::StoreReceivedBytes(c, f);
+  core::ParseNextMessage(c);
+  core::DispatchServerMessage(c);
+}
+
+inline QByteArray SeatName(int bit, const QByteArray& name) {
+  QByteArray f = Frame(3, bit);
+  Put(f, 16, name);
+  return f;
+}
+
+struct Record {
+  Record(QByteArray account_, QString nick_, QString title_ = {}, double gold_ = 0,
+         QByteArray avatar_ = {}, int sex_ = 1, bool ready_ = false)
+      : account(std::move(account_)), nick(std::move(nick_)), title(std::move(title_)),
+        gold(gold_), avatar(std::move(avatar_)), sex(sex_), ready(ready_) {}
+  QByteArray account;
+  QString nick;
+  QString title;
+  double gold;
+  QByteArray avatar;
+  int sex;
+  bool ready;
+};
+
+inline QByteArray UserRecord(int seat, const Record& r) {
+  QByteArray f = Frame(20, seat);
+  Put(f, 16, core::ToGbk(r.nick));
+  Put(f, 48, r.avatar);
+  f[64] = static_cast<char>(r.sex);
+  auto gold = static_cast<quint64>(r.gold);
+  for (int i = 0; i < 8; ++i, gold >>= 8) f[96 + i] = static_cast<char>(gold & 0xFF);
+  Put(f, 168, r.account);
+  Put(f, 184, core::ToGbk(r.title));
+  f[208] = r.ready ? 1 : 0;
+  return f;
+}
+
+// The own record, the four seat names a, b, own, c (bits 1, 2, 4, 8) and the other three
+// records by seat bit.
+inline void SeatTable(Client& c, const QByteArray& own = "me") {
+  Dispatch(c, UserRecord(15, {own, QStringLiteral("Me"), {}, 500}));
+  const QByteArray names[4] = {"a", "b", own, "c"};
+  for (int i = 0; i < 4; ++i) Dispatch(c, SeatName(1 << i, names[i]));
+  for (int i : {0, 1, 3})
+    Dispatch(c, UserRecord(1 << i, {names[i], QStringLiteral("nick-") + QString::fromLatin1(names[i]), {}, 100}));
+  Dispatch(c, UserRecord(4, {own, QStringLiteral("Me"), {}, 500}));
+}
+
+}  // namespace table_frames
