@@ -2,10 +2,12 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
+#include "shell/exit_dialogs.h"
 
 namespace shell {
 
 void Pic1_KeyDown(Client& c, int keyCode, int shift) {
+  if (keyCode == vbKeyEscape) return ShowExitDialog(c);
   if (keyCode != vbKeyF1 || shift != 0) return;
   c.main.form.SetWindowState(vbMinimized);
   c.talk.form.Hide();
