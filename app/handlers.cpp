@@ -5,6 +5,7 @@
 #include "core/scheduler.h"
 #include "core/socket_events.h"
 #include "shell/hot_keys.h"
+#include "shell/toolbar.h"
 
 void ConnectHandlers(Client& c) {
   auto& m = c.main;
@@ -14,6 +15,7 @@ void ConnectHandlers(Client& c) {
   m.Winsock1.DataArrival = [&c](int bytesTotal) { core::Winsock1_DataArrival(c, bytesTotal); };
   m.Winsock1.OnClose = [&c] { core::Winsock1_Close(c); };
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };
+  m.AnNiu.Click = [&c](int index) { shell::AnNiu_Click(c, index); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "core/commands.h"
+#include "core/frames.h"
 #include "core/scheduler.h"
-#include "platform/dialogs.h"
 #include "core/seats.h"
 #include "core/user_records.h"
+#include "platform/dialogs.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
 
@@ -115,6 +117,20 @@ void OnPlayerLeft(Client& c) {
   c.table.ContinueArmed = true;
   if (!c.main.TimerKeepAlive.Enabled()) c.main.TimerKeepAlive.SetEnabled(true);
   if (c.core.start.WatchMode) EndWatching(c);
+}
+
+void DeclareReady(Client& c) {
+  if (!c.core.TableInitDone) {
+    table::ClearTable(c);
+    table::ResetTableView(c);
+    table::ResetRoundData(c);
+    c.core.TableInitDone = true;
+  }
+  MsgInfo ready;
+  ready.Cmd = CmdTableStatus;
+  ready.Seat = c.table.Players[0].SeatBit;
+  ready.value[3] = 1;
+  SendToServer(c, ready);
 }
 
 }  // namespace core

@@ -15,6 +15,10 @@ void OnPlayerLeft(Client& c);
 // and the ready button latched.
 void TableReadyCheck(Client& c);
 
+// The own seat is ready for the next game: the table is prepared once, and the server
+// hears it (command 16, value 3 = 1).
+void DeclareReady(Client& c);
+
 // The client's time of day as the ticker shows it: H:M:S without leading zeros.
 QString TimeOfDayText(const Client& c);
 // The watched table has ended for the spectator: a box, then the end of the program.

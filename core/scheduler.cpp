@@ -6,6 +6,7 @@
 #include "core/frames.h"
 #include "core/leaving.h"
 #include "core/lobby_link.h"
+#include "core/ready_left.h"
 #include "core/reconnect.h"
 #include "core/socks5.h"
 #include "play/timeout.h"
@@ -189,16 +190,8 @@ void RunReadyClock(Client& c) {
   if (!c.core.TableInitDone) {
     LoadButton(c, 2, c.table.ButtonGifIds[6]);
     c.table.ButtonDown[2] = true;
-    table::ClearTable(c);
-    table::ResetTableView(c);
-    table::ResetRoundData(c);
-    c.core.TableInitDone = true;
   }
-  MsgInfo ready;
-  ready.Cmd = CmdTableStatus;
-  ready.Seat = c.table.Players[0].SeatBit;
-  ready.value[3] = 1;
-  SendToServer(c, ready);
+  DeclareReady(c);
   c.core.tasks.ReadyTimerOn = false;
 }
 
