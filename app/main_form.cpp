@@ -129,6 +129,7 @@ MainForm::MainForm(platform::Clock& clock)
   Sysmsg.at(0).SetFontSize(8);
   Sysmsg.at(0).SetForeColor(QColor(0xff, 0xff, 0xa0));
   Sysmsg.Load(1).SetVisible(true);
+  OK.at(0).SetPicture(ReadyMark(44));  // the mark keeps its own size
   OK.at(0).SetVisible(false);
   Bird.SetStretch(true);
   SZ_Image.at(0).SetVisible(false);  // a store of pictures, never shown itself

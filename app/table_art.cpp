@@ -26,3 +26,18 @@ platform::Picture TableFelt(int width, int height) {
   p.end();
   return platform::Picture(std::move(image));
 }
+
+platform::Picture ReadyMark(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0xc6, 0x28, 0x28));
+  p.setPen(QPen(QColor(0xff, 0xe0, 0x8a), size / 14.0));
+  p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+  p.setPen(QColor(0xff, 0xf4, 0xd0));
+  p.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), size / 4, QFont::Bold));
+  p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("准备"));
+  p.end();
+  return platform::Picture(std::move(image));
+}

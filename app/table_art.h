@@ -4,3 +4,6 @@
 #include "platform/picture.h"
 
 platform::Picture TableFelt(int width, int height);
+
+// The ready mark shown beside a player who has pressed ready.
+platform::Picture ReadyMark(int size);
