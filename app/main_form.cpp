@@ -76,6 +76,7 @@ MainForm::MainForm(platform::Clock& clock)
   Zhuang.SetFontSize(18);
   Zhuang.SetFontBold(true);
   Zhuang.SetBackStyle(0);
+  Design(ZhiNan, 8, 110, 77, 77, false);
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);

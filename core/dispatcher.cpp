@@ -6,6 +6,7 @@
 #include "core/lobby_link.h"
 #include "core/login_result.h"
 #include "platform/runtime_error.h"
+#include "table/hand_start.h"
 
 namespace core {
 
@@ -19,15 +20,16 @@ void Route(Client& c) {
     case CmdOtherGoldChange: return OnOtherGoldChange(c);
     case CmdChat:  // the parser has shown the line already
       return;
+    case CmdHandStart: return table::OnHandStart(c);
+    case CmdMarkerDice: return table::OnMarkerDice(c);
+    case CmdHandSetup: return table::OnHandSetup(c);
     case CmdDealFour:
     case CmdDiscard:
     case CmdSeatName:
-    case CmdHandStart:
     case CmdDrawTile:
     case CmdActionPrompt:
     case CmdClaim:
     case CmdHandScore:
-    case CmdMarkerDice:
     case CmdRevealHand:
     case CmdTableStatus:
     case CmdSettleDetail:
@@ -37,7 +39,6 @@ void Route(Client& c) {
     case CmdPlayerReady:
     case CmdStakeChoice:
     case CmdSeatSnapshot:
-    case CmdHandSetup:
       // The table's own messages: their handlers join as the table view grows.
       return;
     default:
