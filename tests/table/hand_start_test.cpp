@@ -186,3 +186,30 @@ TEST(HandSetup, SetsTheDealerCaptionAndKeepsTheWildAndMarkedTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HandStart, FramesFromTheServerStartTheHandOnALoggedInTable) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  t.Serve(QStringLiteral("accept within=5000\n"
+                         "expect cmd=18 within=5000\n"
+                         "send cmd=18 v3=1 v1=4 echo=ABCD\n"
+                         "wait 200\n"
+                         "send cmd=4 seat=4 v0=6 v1=5 v2=4 v3=3\n"
+                         "send cmd=14 v0=2 v1=3\n"));
+  t.Start(t.DirectLine());
+  ASSERT_TRUE(t.TicksUntil([&] { return t.client->core.LoggedIn; }));
+  Client& c = *t.client;
+  const uint8_t bits[4] = {1, 8, 4, 2};
+  for (int r = 0; r < 4; ++r) c.table.Players[r].SeatBit = bits[r];
+  ASSERT_TRUE(t.TicksUntil([&] { return c.table.MarkedPos == 22; }, 400));
+  EXPECT_EQ(c.table.WallHead, 36);
+  EXPECT_TRUE(c.main.MJ_Image.at(135).Visible());
+  lobby.Receive(3);  // connected, login accepted, hand begins
+  const auto numbers = lobby.Numbers();
+  EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 1127u), 1);
+  EXPECT_FALSE(t.process.Ended());
+}
+
+}  // namespace
