@@ -25,7 +25,8 @@ void LoadPicture(Client& c, const QString& id, platform::PictureTarget& target) 
 // are still held.
 void ReleaseHeldItemFrames(Client& c) {
   auto& t = c.core.tasks;
-  for (auto [frame, held] : {std::pair{&t.HeldItemA, t.HoldItemA}, std::pair{&t.HeldItemB, t.HoldItemB}}) {
+  for (auto [frame, held] :
+       {std::pair{&t.HeldItemA, t.HoldItemA}, std::pair{&t.HeldItemB, t.HoldItemB}}) {
     if ((*frame)[3] == 0 || held) continue;
     (*frame)[6] = c.table.Players[0].SeatBit;
     core::QueueRawFrame(c, *frame);

@@ -2,7 +2,6 @@
 // The variables the table view owns.
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 

@@ -13,10 +13,18 @@ void MoveTwoStacks(Client& c, int side, int pos, int dir) {
   auto& image = c.main.MJ_Image.at(pos);
   const double sx = c.table.ScaleX, sy = c.table.ScaleY;
   switch (side) {
-    case 0: image.SetLeft(image.Left() - 2 * image.Width() * dir); break;
-    case 1: image.Move(image.Left() + 8 * sx * dir, image.Top() - 30 * sy * dir); break;
-    case 2: image.SetLeft(image.Left() + 2 * image.Width() * dir); break;
-    case 3: image.Move(image.Left() + 8 * sx * dir, image.Top() + 30 * sy * dir); break;
+    case 0:
+      image.SetLeft(image.Left() - 2 * image.Width() * dir);
+      break;
+    case 1:
+      image.Move(image.Left() + 8 * sx * dir, image.Top() - 30 * sy * dir);
+      break;
+    case 2:
+      image.SetLeft(image.Left() + 2 * image.Width() * dir);
+      break;
+    case 3:
+      image.Move(image.Left() + 8 * sx * dir, image.Top() + 30 * sy * dir);
+      break;
   }
   // Along the bottom and top walls upper tiles cover the lower tiles of their neighbours.
   if (side == 0 || side == 2) image.ZOrder(pos % 2 == 0 ? 0 : 1);
@@ -66,7 +74,8 @@ void NoteDrawMessage(Client& c) {
     // end of the marked position's wall.
     const int onTailWall = last % PositionsPerWall + 1;
     SlideWallTail(c, tailWall, onTailWall, last, 1);
-    SlideWallTail(c, markedWall, TailGroup - onTailWall, (markedWall + 1) * PositionsPerWall - 1, 1);
+    SlideWallTail(c, markedWall, TailGroup - onTailWall, (markedWall + 1) * PositionsPerWall - 1,
+                  1);
   }
   t.TailSlideDrawCount = 0;
   t.TailSlidePending = false;

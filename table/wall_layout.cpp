@@ -48,7 +48,8 @@ class WallPlacer {
  private:
   void PlaceLower(int w, int s) {
     const auto& upper = Tile(PositionsPerWall * w + 2 * s);
-    Tile(PositionsPerWall * w + 2 * s + 1).Move(upper.Left(), upper.Top() + Walls[w].lowerDrop * sy_);
+    Tile(PositionsPerWall * w + 2 * s + 1)
+        .Move(upper.Left(), upper.Top() + Walls[w].lowerDrop * sy_);
   }
 
   Client& c_;

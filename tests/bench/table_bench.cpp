@@ -42,7 +42,10 @@ void BM_ResetTableView(benchmark::State& state) {
   LaidOutTable table;
   for (auto _ : state) table::ResetTableView(table.c);
 }
-BENCHMARK(BM_ResetTableView)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResetTableView)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void Receive(Client& c, int cmd, uint8_t seat, std::array<int16_t, 4> values) {
   auto& f = c.core.frames;
@@ -67,6 +70,9 @@ void BM_HandStartFrames(benchmark::State& state) {
     if (c.sys.process.Ended()) state.SkipWithError("the hand start ended the client");
   }
 }
-BENCHMARK(BM_HandStartFrames)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStartFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The dice throws, the seat draw and the compass, on the test clock.
 
+#include "table/dice.h"
+
 #include <gtest/gtest.h>
 
 #include "table/compass.h"
-#include "table/dice.h"
 #include "table/seat_draw.h"
 #include "table/table_reset.h"
 #include "tests/table/table_test_support.h"
@@ -74,8 +75,10 @@ TEST(SeatDraw, FourBacksCentredOnTheTableOneTurnsToTheOwnWind) {
       EXPECT_DOUBLE_EQ(tile.Top(), height / 2 - 50);
       EXPECT_DOUBLE_EQ(tile.Width(), 36);
       // South, West, North, East for seat indexes 0 to 3, in the own hand's set.
-      if (Shows(tile, 201 + 144 + (seat + 1) % 4)) ++winds;
-      else EXPECT_TRUE(Shows(tile, 201 + 7)) << i;
+      if (Shows(tile, 201 + 144 + (seat + 1) % 4))
+        ++winds;
+      else
+        EXPECT_TRUE(Shows(tile, 201 + 7)) << i;
     }
     EXPECT_EQ(winds, 1) << seat;
     EXPECT_EQ(table.t.sound.PlayedFiles().last(), QStringLiteral("qupai.wav"));

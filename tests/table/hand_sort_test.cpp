@@ -1,8 +1,9 @@
 // The display order of a seat's concealed run and its repainted faces.
 
+#include "table/hand_sort.h"
+
 #include <gtest/gtest.h>
 
-#include "table/hand_sort.h"
 #include "table/table_reset.h"
 #include "tests/table/table_test_support.h"
 

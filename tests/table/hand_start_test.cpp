@@ -192,12 +192,13 @@ namespace {
 TEST(HandStart, FramesFromTheServerStartTheHandOnALoggedInTable) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\n"
-                         "expect cmd=18 within=5000\n"
-                         "send cmd=18 v3=1 v1=4 echo=ABCD\n"
-                         "wait 200\n"
-                         "send cmd=4 seat=4 v0=6 v1=5 v2=4 v3=3\n"
-                         "send cmd=14 v0=2 v1=3\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\n"
+                     "expect cmd=18 within=5000\n"
+                     "send cmd=18 v3=1 v1=4 echo=ABCD\n"
+                     "wait 200\n"
+                     "send cmd=4 seat=4 v0=6 v1=5 v2=4 v3=3\n"
+                     "send cmd=14 v0=2 v1=3\n"));
   t.Start(t.DirectLine());
   ASSERT_TRUE(t.TicksUntil([&] { return t.client->core.LoggedIn; }));
   Client& c = *t.client;

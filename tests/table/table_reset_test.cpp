@@ -1,8 +1,9 @@
 // The per-hand resets of the seat records and of the table view, and the walls they lay.
 
+#include "table/table_reset.h"
+
 #include <gtest/gtest.h>
 
-#include "table/table_reset.h"
 #include "tests/table/table_test_support.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QImage>
-
 #include <algorithm>
 
 #include "core/dispatcher.h"

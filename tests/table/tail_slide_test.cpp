@@ -1,9 +1,10 @@
 // The deal-end slide of the tail group and the slides after kongs.
 
+#include "table/tail_slide.h"
+
 #include <gtest/gtest.h>
 
 #include "table/table_reset.h"
-#include "table/tail_slide.h"
 #include "table/wall_arithmetic.h"
 #include "tests/table/table_test_support.h"
 

@@ -1,9 +1,10 @@
 // The wall break, the head and tail steps, and the marked tile that the tail carries.
 
+#include "table/wall_arithmetic.h"
+
 #include <gtest/gtest.h>
 
 #include "table/table_reset.h"
-#include "table/wall_arithmetic.h"
 #include "tests/table/table_test_support.h"
 
 namespace {
@@ -17,9 +18,9 @@ TEST(WallArithmetic, BreakCountsTheWallFromTheDealerAndTheStacksByAllFourDice) {
     std::array<int16_t, 4> dice;
     int head, tail;
   };
-  for (const Case& k : {Case{0, {3, 4, 2, 6}, 98, 96}, Case{3, {6, 6, 6, 6}, 48, 46},
-                        Case{2, {6, 5, 4, 3}, 36, 34}, Case{2, {6, 6, 4, 4}, 6, 4},
-                        Case{3, {1, 1, 1, 1}, 76, 74}}) {
+  for (const Case& k :
+       {Case{0, {3, 4, 2, 6}, 98, 96}, Case{3, {6, 6, 6, 6}, 48, 46}, Case{2, {6, 5, 4, 3}, 36, 34},
+        Case{2, {6, 6, 4, 4}, 6, 4}, Case{3, {1, 1, 1, 1}, 76, 74}}) {
     const table::WallBreak b = table::BreakWall(k.dealerRel, k.dice);
     EXPECT_EQ(b.head, k.head) << k.dealerRel;
     EXPECT_EQ(b.tail, k.tail) << k.dealerRel;
@@ -35,7 +36,8 @@ TEST(WallArithmetic, HeadAndTailStepsWrapAroundTheRing) {
   struct Step {
     int from, headTo, tailTo;
   };
-  for (const Step& s : {Step{135, 0, 132}, Step{1, 2, 134}, Step{134, 135, 135}, Step{96, 97, 97}}) {
+  for (const Step& s :
+       {Step{135, 0, 132}, Step{1, 2, 134}, Step{134, 135, 135}, Step{96, 97, 97}}) {
     c.table.WallHead = c.table.WallTail = s.from;
     EXPECT_EQ(table::TakeFromHead(c), s.from);
     EXPECT_EQ(c.table.WallHead, s.headTo);
