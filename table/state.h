@@ -2,6 +2,7 @@
 // The variables the table view owns.
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
