@@ -72,11 +72,15 @@ MainForm::MainForm(platform::Clock& clock)
 
   // Design places of the controls the layout leaves where they are.
   Design(Host, 16, 192, 71, 25, false);
+  Host.SetStretch(true);
+  Host.SetPicture(DealerSign(71, 25));
   Design(Zhuang, 56, 192, 25, 25, false);
   Zhuang.SetCaption(QStringLiteral("东"));
   Zhuang.SetFontSize(18);
   Zhuang.SetFontBold(true);
   Zhuang.SetBackStyle(0);
+  Zhuang.SetForeColor(QColor(0xff, 0xe8, 0xa0));
+  Design(ZhiNan, 8, 110, 77, 77, false);
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);

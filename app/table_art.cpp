@@ -41,3 +41,22 @@ platform::Picture ReadyMark(int size) {
   p.end();
   return platform::Picture(std::move(image));
 }
+
+platform::Picture DealerSign(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xf0, 0xd0, 0x80), 1.5));
+  p.setBrush(QColor(0x9a, 0x1c, 0x14));
+  p.drawRoundedRect(QRectF(0.75, 0.75, width - 1.5, height - 1.5), 6, 6);
+  // The dealer's mark on the left; the dealer's wind caption lies over the right part.
+  QFont font = p.font();
+  font.setPixelSize(height * 3 / 4);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0xff, 0xe8, 0xa0));
+  p.drawText(QRectF(0, 0, width * 0.55, height), Qt::AlignCenter, QStringLiteral("庄"));
+  p.end();
+  return platform::Picture(std::move(image));
+}

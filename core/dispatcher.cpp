@@ -10,6 +10,7 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "table/hand_start.h"
 
 namespace core {
 
@@ -29,19 +30,19 @@ void Route(Client& c) {
     case CmdPlayerLeft: return OnPlayerLeft(c);
     case CmdTableClosed: return OnTableClosed(c);
     case CmdPlayerReady: return OnPlayerReady(c);
+    case CmdHandStart: return table::OnHandStart(c);
+    case CmdMarkerDice: return table::OnMarkerDice(c);
+    case CmdHandSetup: return table::OnHandSetup(c);
     case CmdDealFour:
     case CmdDiscard:
-    case CmdHandStart:
     case CmdDrawTile:
     case CmdActionPrompt:
     case CmdClaim:
     case CmdHandScore:
-    case CmdMarkerDice:
     case CmdRevealHand:
     case CmdSettleDetail:
     case CmdStakeChoice:
     case CmdSeatSnapshot:
-    case CmdHandSetup:
       // The table's own messages: their handlers join as the table view grows.
       return;
     default:

@@ -4,6 +4,8 @@
 
 #include "app/client.h"
 #include "core/general.h"
+#include "platform/runtime_error.h"
+#include "table/tile_pictures.h"
 
 namespace table {
 
@@ -13,7 +15,15 @@ bool ComesAfter(int a, int b) {
   return SuitOf(a) < SuitOf(b) || (SuitOf(a) == SuitOf(b) && RankOf(a) > RankOf(b));
 }
 
-int FaceOf(int code) { return core::BitToIndex(static_cast<uint8_t>(SuitOf(code))) * 9 + RankOf(code) - 1; }
+// The picture of a concealed entry: the seat's own set (the standing hand's for the own
+// seat), an unknown tile as the set's standing back.
+int PictureOf(int rel, int code) {
+  const int set = rel == 0 ? SetOwnHand : rel;
+  if (code == 0) return TilePicture(set, StandingBack);
+  const std::optional<int> face = FaceOf(code);
+  if (!face) throw platform::SubscriptOutOfRange();
+  return TilePicture(set, *face);
+}
 
 }  // namespace
 
@@ -66,9 +76,8 @@ void SortConcealedRun(Client& c, int rel, int count) {
   lead(0, p.UnknownCodeCount, cs + p.MarkedTileCount);
 
   for (int k = cs; k < end; ++k) {
-    const int picture = 36 * rel + FaceOf(code(k)) + (rel == 0 ? 144 : 0);
     if (rel == 0 && c.table.WildTile > 0 && code(k) == before[k]) continue;
-    core::ShowTilePicture(c, p.Tiles[k].ImageIndex, picture);
+    core::ShowTilePicture(c, p.Tiles[k].ImageIndex, PictureOf(rel, code(k)));
   }
 }
 

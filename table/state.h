@@ -57,6 +57,27 @@ struct State {
   std::array<QString, 10> BetButtonGifIds;
   std::array<QString, 12> BetBalloonGifIds;
   std::array<QString, 6> SmallDiceGifIds;
+
+  // The wall of the hand (positions 0-135, see table/wall_arithmetic.h): the two draw
+  // cursors, the marked position that replacement draws skip, and the tail slides.
+  int WallHead = 0;
+  int WallTail = 0;
+  int MarkedPos = 0;
+  bool MarkedReached = false;
+  int ReplacementDraws = 0;
+  bool TailSlidePending = false;
+  int TailSlideDrawCount = 0;
+  int TailShiftPos = 0;
+  int TailDrawCount = 0;  // kongs modulo 4: every fourth slides a stack back
+
+  // Dice of the hand start (four) or of the marker throw (the first two), always 1 to 6.
+  std::array<int16_t, 4> Dice{};
+  int DiceDouble = 0;     // the hand's dice doubling, 0 none
+  int WealthDouble = 0;   // a wealth multiplier is in force at the table
+  QString WealthCaption;  // the wealth multiplier as shown when the hand began
+  // The hand set-up of a client that joins a running game.
+  uint8_t DealerMask = 0;
+  std::array<int16_t, 2> SetupDice{};
 };
 
 }  // namespace table

@@ -1,14 +1,11 @@
 #include "table/table_reset.h"
 
 #include "app/client.h"
-#include "core/general.h"
+#include "table/tile_sizes.h"
 
 namespace table {
 
 namespace {
-
-// Wall tile sizes of relative seats 0 to 3 in design pixels.
-constexpr int WallTileSizes[4][2] = {{36, 50}, {48, 35}, {30, 36}, {48, 35}};
 
 void ResetSeats(Client& c) {
   auto& t = c.table;
@@ -46,10 +43,7 @@ void ClearTable(Client& c) {
   auto& t = c.table;
   t.LastDiscardImage = -1;
   t.PrevDiscardImage = -1;
-  for (int i = 0; i < 4; ++i) {
-    t.TileW[i] = static_cast<int>(core::RoundHalfEven(WallTileSizes[i][0] * t.ScaleX));
-    t.TileH[i] = static_cast<int>(core::RoundHalfEven(WallTileSizes[i][1] * t.ScaleY));
-  }
+  LoadTileSize(c, WallTileSize);
   for (auto& tile : c.main.MJ_Image) tile.SetVisible(false);
   for (int i = 0; i <= 4; ++i) {
     auto& button = c.main.Operation.at(i);
@@ -65,12 +59,6 @@ void ResetRoundData(Client& c) { ResetSeats(c); }
 void ResetGameData(Client& c) {
   ResetSeats(c);
   c.core.GameStarted = false;
-}
-
-void ResetTableView(Client& c) {
-  for (auto& tile : c.main.MJ_Image) tile.SetVisible(false);
-  for (auto& bubble : c.main.Speak) bubble.SetVisible(false);
-  c.main.Words.SetVisible(false);
 }
 
 }  // namespace table

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 
 #include "tools/practice-server/event_wait.h"
@@ -18,7 +19,8 @@ std::vector<quint16> FreeLowPorts(int count) {
   // The probes stay open until all are found, so that the ports differ.
   std::vector<std::unique_ptr<QTcpServer>> probes;
   std::vector<quint16> ports;
-  for (quint16 p = 21000 + QCoreApplication::applicationPid() % 9000;
+  // A random start keeps test programs that run side by side off each other's ports.
+  for (quint16 p = 21000 + QRandomGenerator::global()->bounded(11000);
        p < 32767 && static_cast<int>(ports.size()) < count; ++p) {
     auto probe = std::make_unique<QTcpServer>();
     if (!probe->listen(QHostAddress::LocalHost, p)) continue;

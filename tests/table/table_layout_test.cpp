@@ -1,0 +1,76 @@
+// The table's controls as start-up lays them out on a full and on a small screen.
+
+#include <gtest/gtest.h>
+
+#include "tests/table/table_test_support.h"
+
+namespace {
+
+using table_tests::StartedTable;
+
+struct Place {
+  const char* name;
+  const platform::Control& control;
+  double left, top;
+};
+
+void ExpectPlaces(const std::vector<Place>& places) {
+  for (const Place& p : places) {
+    EXPECT_DOUBLE_EQ(p.control.Left(), p.left) << p.name;
+    EXPECT_DOUBLE_EQ(p.control.Top(), p.top) << p.name;
+  }
+}
+
+TEST(TableLayout, FullScreenKeepsTheDesignValues) {
+  StartedTable table;
+  const auto& m = table.c.main;
+  ExpectPlaces({
+      {"AnNiu(0)", m.AnNiu.at(0), 573, 730},
+      {"AnNiu(4)", m.AnNiu.at(4), 858, 699},
+      {"AnNiu(5)", m.AnNiu.at(5), 648, 731},
+      {"AnNiu(8)", m.AnNiu.at(8), 858, 731},
+      {"Operation(4)", m.Operation.at(4), 558, 461},
+      {"operZ(2)", m.operZ.at(2), 567, 461},
+      {"Tou(3)", m.Tou.at(3), 693, 15},
+      {"Speak(4)", m.Speak.at(4), 350, 77},
+      {"Time_Img", m.Time_Img, 6, 227},
+      {"Number", m.Number, 54, 232},
+      {"Level(3)", m.Level.at(3), 852, 64},
+      {"Cash(0)", m.Cash.at(0), 181, 724},
+      {"Sysmsg(1)", m.Sysmsg.at(1), 312, 709},
+      {"lbwealth", m.lbwealth, 60, 296},
+  });
+  EXPECT_DOUBLE_EQ(m.Tou.at(3).Width(), 70);
+  EXPECT_DOUBLE_EQ(m.Tou.at(3).Height(), 62);
+  EXPECT_TRUE(m.Tou.at(3).Visible());
+  for (int i = 0; i <= 4; ++i) {
+    EXPECT_FALSE(m.Operation.at(i).Visible());
+    EXPECT_FALSE(m.Operation.at(i).Enabled());
+  }
+  EXPECT_EQ(m.MJ_Image.Count(), 136);
+  EXPECT_EQ(m.SZ_Image.Count(), 16);
+  EXPECT_TRUE(table.c.table.ButtonDown[2]);
+  EXPECT_FALSE(table.c.table.ButtonDown[0]);
+}
+
+TEST(TableLayout, SmallScreenScalesWithoutRounding) {
+  StartedTable table(1024, 600);
+  const auto& m = table.c.main;
+  ASSERT_DOUBLE_EQ(table.c.table.ScaleX, 0.78125);
+  ExpectPlaces({
+      {"AnNiu(1)", m.AnNiu.at(1), 506.25, 546.09375},
+      {"AnNiu(2)", m.AnNiu.at(2), 560.9375, 546.09375},
+      {"Sysmsg(0)", m.Sysmsg.at(0), 243.75, 541.75},
+      {"Sysmsg(1)", m.Sysmsg.at(1), 243.75, 553.90625},
+      {"lbwealth", m.lbwealth, 54.09375, 231.25},
+      {"Time_Img", m.Time_Img, 8, 224.8125},
+  });
+  EXPECT_DOUBLE_EQ(m.Sysmsg.at(0).Height(), 12.15625);
+  EXPECT_DOUBLE_EQ(m.Number.Left(), 8 + 48 * 0.78125 + 2);
+  // The player cards drop to 8 pt but for the own coins.
+  EXPECT_EQ(m.Cash.at(1).FontSize(), 8);
+  EXPECT_EQ(m.Level.at(0).FontSize(), 8);
+  EXPECT_NE(m.Cash.at(0).FontSize(), 8);
+}
+
+}  // namespace
