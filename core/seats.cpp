@@ -6,7 +6,9 @@
 #include "core/ready_left.h"
 #include "core/user_records.h"
 #include "shell/voice.h"
+#include "table/compass.h"
 #include "table/picture_resources.h"
+#include "table/seat_draw.h"
 #include "table/table_reset.h"
 
 namespace core {
@@ -107,6 +109,8 @@ void SeatDrawCheck(Client& c) {
   if (!t.SeatDrawArmed || t.SeatMsgCount != 4) return;
   t.SeatDrawArmed = false;
   t.SeatMsgCount = SeatDrawDone;
+  table::ShowSeatDraw(c, BitToIndex(t.Players[0].SeatBit));
+  table::ShowCompass(c);
   t.ButtonDown[5] = false;
   t.ButtonDown[6] = false;
   shell::DrawVoices(c);

@@ -50,8 +50,14 @@ TEST(Seats, SeatNamesGiveTheSeatBitsAndRecordsLandByBit) {
   EXPECT_EQ(c.core.PlayerInfo[3].NickName, QStringLiteral("nick-c"));
   EXPECT_TRUE(c.core.PlayerInfo[0].VoiceCode.isEmpty());  // no voices before the fourth
 
-  // The own record by seat bit is not parsed again, but completes the seat draw.
+  // The own record by seat bit is not parsed again, but completes the seat draw: the four
+  // backs are laid (the thread blocks a second) and the compass turns to the own seat.
+  EXPECT_FALSE(c.main.ZhiNan.Visible());
+  const qint64 slept = s.t.clock.SleptMs();
   Dispatch(c, UserRecord(4, {"me", QStringLiteral("Other")}));
+  EXPECT_GE(s.t.clock.SleptMs() - slept, 1000);
+  EXPECT_TRUE(c.main.ZhiNan.Visible());
+  EXPECT_TRUE(s.Shows(c.main.ZhiNan, c.table.CompassGifIds[2]));
   EXPECT_EQ(c.core.PlayerInfo[0].NickName, QStringLiteral("Me"));
   EXPECT_EQ(c.table.SeatMsgCount, 5);
   EXPECT_FALSE(c.table.SeatDrawArmed);
