@@ -2,6 +2,10 @@
 // What every dialog window of the table shares: its translucency and its place over the
 // table window.
 
+#include <QString>
+
+#include "platform/picture.h"
+
 struct Client;
 namespace platform {
 class Form;
@@ -11,6 +15,9 @@ namespace shell {
 
 // The first step of every dialog's load: the whole window at alpha 200.
 void ApplyDialogStyle(platform::Form& form);
+// A dialog button with its caption, for the buttons the picture set has no picture of.
+platform::Picture DialogButtonPicture(const QString& caption, int width, int height);
+
 // Places `form` centred over the table window and shows it in front.
 void ShowCentred(Client& c, platform::Form& form);
 

@@ -42,10 +42,8 @@ void frmExit_Form_Load(Client& c) {
 void frmOtherExit_Form_Load(Client& c) {
   FrmOtherExit& d = c.frmOtherExit;
   ApplyDialogStyle(d.form);
-  for (platform::Image* button : {&d.imgOK, &d.imgCancel}) {
-    button->SetWidth(70);
-    button->SetHeight(30);
-  }
+  d.imgOK.SetPicture(DialogButtonPicture(QStringLiteral("返回大厅"), 70, 30));
+  d.imgCancel.SetPicture(DialogButtonPicture(QStringLiteral("查看牌局"), 70, 30));
   d.imgOK.Click = [&c] { frmOtherExit_imgOK_Click(c); };
   d.imgCancel.Click = [&c] { frmOtherExit_imgCancel_Click(c); };
   d.Loaded = true;
