@@ -13,6 +13,8 @@ QListWidget* MakeList(QWidget* parent) {
   // Scrolling by whole lines makes the scroll position the top line's index.
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setTextElideMode(Qt::ElideNone);
+  // A list box scrolls up and down only: a line wider than the box is cut at its edge.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
 }
 
