@@ -10,6 +10,7 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "play/claim_results.h"
 #include "table/hand_start.h"
 
 namespace core {
@@ -33,11 +34,11 @@ void Route(Client& c) {
     case CmdHandStart: return table::OnHandStart(c);
     case CmdMarkerDice: return table::OnMarkerDice(c);
     case CmdHandSetup: return table::OnHandSetup(c);
+    case CmdClaim: return play::OnClaim(c);
     case CmdDealFour:
     case CmdDiscard:
     case CmdDrawTile:
     case CmdActionPrompt:
-    case CmdClaim:
     case CmdHandScore:
     case CmdRevealHand:
     case CmdSettleDetail:
