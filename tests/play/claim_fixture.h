@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "core/commands.h"
+#include "core/general.h"
 #include "shell/voice.h"
 #include "table/table_reset.h"
 #include "tests/core/table_frames.h"
