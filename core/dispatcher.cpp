@@ -11,6 +11,7 @@
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
 #include "play/claim_results.h"
+#include "play/reveal_hand.h"
 #include "table/hand_start.h"
 
 namespace core {
@@ -35,12 +36,12 @@ void Route(Client& c) {
     case CmdMarkerDice: return table::OnMarkerDice(c);
     case CmdHandSetup: return table::OnHandSetup(c);
     case CmdClaim: return play::OnClaim(c);
+    case CmdRevealHand: return play::OnRevealHand(c);
     case CmdDealFour:
     case CmdDiscard:
     case CmdDrawTile:
     case CmdActionPrompt:
     case CmdHandScore:
-    case CmdRevealHand:
     case CmdSettleDetail:
     case CmdStakeChoice:
     case CmdSeatSnapshot:
