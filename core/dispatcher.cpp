@@ -12,6 +12,7 @@
 #include "platform/runtime_error.h"
 #include "play/claim_results.h"
 #include "play/reveal_hand.h"
+#include "play/stake_choice.h"
 #include "table/hand_start.h"
 
 namespace core {
@@ -37,13 +38,13 @@ void Route(Client& c) {
     case CmdHandSetup: return table::OnHandSetup(c);
     case CmdClaim: return play::OnClaim(c);
     case CmdRevealHand: return play::OnRevealHand(c);
+    case CmdStakeChoice: return play::OnStakeChoice(c);
     case CmdDealFour:
     case CmdDiscard:
     case CmdDrawTile:
     case CmdActionPrompt:
     case CmdHandScore:
     case CmdSettleDetail:
-    case CmdStakeChoice:
     case CmdSeatSnapshot:
       // The table's own messages: their handlers join as the table view grows.
       return;
