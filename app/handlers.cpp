@@ -4,6 +4,7 @@
 #include "core/frames.h"
 #include "core/scheduler.h"
 #include "core/socket_events.h"
+#include "play/stake_choice.h"
 #include "shell/hot_keys.h"
 #include "shell/toolbar.h"
 
@@ -16,6 +17,7 @@ void ConnectHandlers(Client& c) {
   m.Winsock1.OnClose = [&c] { core::Winsock1_Close(c); };
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };
   m.AnNiu.Click = [&c](int index) { shell::AnNiu_Click(c, index); };
+  m.operZ.Click = [&c](int index) { play::operZ_Click(c, index); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

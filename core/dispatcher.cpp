@@ -10,6 +10,9 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "play/claim_results.h"
+#include "play/reveal_hand.h"
+#include "play/stake_choice.h"
 #include "table/hand_start.h"
 
 namespace core {
@@ -33,15 +36,15 @@ void Route(Client& c) {
     case CmdHandStart: return table::OnHandStart(c);
     case CmdMarkerDice: return table::OnMarkerDice(c);
     case CmdHandSetup: return table::OnHandSetup(c);
+    case CmdClaim: return play::OnClaim(c);
+    case CmdRevealHand: return play::OnRevealHand(c);
+    case CmdStakeChoice: return play::OnStakeChoice(c);
     case CmdDealFour:
     case CmdDiscard:
     case CmdDrawTile:
     case CmdActionPrompt:
-    case CmdClaim:
     case CmdHandScore:
-    case CmdRevealHand:
     case CmdSettleDetail:
-    case CmdStakeChoice:
     case CmdSeatSnapshot:
       // The table's own messages: their handlers join as the table view grows.
       return;

@@ -9,6 +9,7 @@
 #include "core/ready_left.h"
 #include "core/reconnect.h"
 #include "core/socks5.h"
+#include "play/stake_choice.h"
 #include "play/timeout.h"
 #include "platform/window_link.h"
 #include "shell/hot_keys.h"
@@ -267,6 +268,7 @@ void TimerBong_Timer(Client& c) {
   if (c.core.LoggedIn && t.TurnTimerOn && SecondPassed(c, t.TurnClockMark)) RunTurnClock(c);
   if (c.core.LoggedIn && t.ReadyTimerOn && SecondPassed(c, t.ReadyClockMark)) RunReadyClock(c);
   if (c.core.LoggedIn) RunBalloons(c);
+  if (c.core.LoggedIn && c.play.ChoiceRound != 0) play::RunChoiceCountdown(c);
   if (t.WatchdogTicks >= WatchdogPeriod) {
     if (t.WatchdogOn) RunWatchdog(c);
     if (ended()) return;

@@ -2,6 +2,7 @@
 // The own seat's decision state and the clocks and balloons of its turn.
 
 #include <array>
+#include <cstdint>
 
 namespace play {
 
@@ -22,6 +23,15 @@ struct State {
   std::array<int, 4> BubbleTicks{};
   int ChoiceRound = 0;
   int ChoiceTicks = 0;
+  // 0, or 1 + the stake button showing its hover picture.
+  int ChoiceHover = 0;
+  // The own entries of the chosen chow (0 and 1) and kong (0), as the requests leave them.
+  std::array<int, 6> ChowOptions{};
+  std::array<int, 10> KongOptions{};
+  // A kong was made: the coming draw is its replacement and lays no discard.
+  bool ReplacementPending = false;
+  // The pattern word of the last win, most significant byte first.
+  std::array<uint8_t, 4> WinPatternBytes{};
 };
 
 }  // namespace play

@@ -1,0 +1,16 @@
+#pragma once
+// The sit and run stake declarations (command 26): the own seat's three-way choice with
+// its countdown, and every seat's answer with its voice and balloon.
+
+struct Client;
+
+namespace play {
+
+// The dispatcher's case for command 26.
+void OnStakeChoice(Client& c);
+// Choice button `index`: 0 one, 1 two, 2 pass.
+void operZ_Click(Client& c, int index);
+// The scheduler's step while a choice is open; answers the pass when time runs out.
+void RunChoiceCountdown(Client& c);
+
+}  // namespace play
