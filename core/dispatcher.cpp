@@ -10,6 +10,9 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "play/deal_draw.h"
+#include "play/discard_display.h"
+#include "play/discard_flight.h"
 #include "table/hand_start.h"
 
 namespace core {
@@ -33,9 +36,9 @@ void Route(Client& c) {
     case CmdHandStart: return table::OnHandStart(c);
     case CmdMarkerDice: return table::OnMarkerDice(c);
     case CmdHandSetup: return table::OnHandSetup(c);
-    case CmdDealFour:
-    case CmdDiscard:
-    case CmdDrawTile:
+    case CmdDealFour: return play::OnDealFour(c);
+    case CmdDiscard: return play::OnDiscard(c);
+    case CmdDrawTile: return play::OnDrawTile(c);
     case CmdActionPrompt:
     case CmdClaim:
     case CmdHandScore:
@@ -61,6 +64,7 @@ void DispatchServerMessage(Client& c) {
     f.EchoBytes[1] = f.RecvRaw[EchoOffset + 1];
   }
   try {
+    play::CommitFlightBeforeMessage(c);
     Route(c);
   } catch (const platform::RuntimeError&) {
     RestoreLobbyAndEnd(c);

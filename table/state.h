@@ -33,6 +33,7 @@ struct State {
   int WildTile = -1;
   int MarkedTile = 0;  // its copies sort first in the own hand
   bool DrawFromHead = true;
+  bool ReplacementPending = false;  // after a kong: the coming draw lays no discard
   int SeatMsgCount = 0;
   int WinnerRel = -1;
   std::array<std::array<int16_t, 18>, 4> RevealTiles{};
