@@ -10,6 +10,7 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "play/action_prompt.h"
 #include "play/deal_draw.h"
 #include "play/discard_display.h"
 #include "play/discard_flight.h"
@@ -39,7 +40,7 @@ void Route(Client& c) {
     case CmdDealFour: return play::OnDealFour(c);
     case CmdDiscard: return play::OnDiscard(c);
     case CmdDrawTile: return play::OnDrawTile(c);
-    case CmdActionPrompt:
+    case CmdActionPrompt: return play::OnActionPrompt(c);
     case CmdClaim:
     case CmdHandScore:
     case CmdRevealHand:
