@@ -4,7 +4,9 @@
 #include "core/frames.h"
 #include "core/scheduler.h"
 #include "core/socket_events.h"
+#include "play/claim_buttons.h"
 #include "play/stake_choice.h"
+#include "play/table_input.h"
 #include "shell/hot_keys.h"
 #include "shell/toolbar.h"
 
@@ -18,6 +20,17 @@ void ConnectHandlers(Client& c) {
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };
   m.AnNiu.Click = [&c](int index) { shell::AnNiu_Click(c, index); };
   m.operZ.Click = [&c](int index) { play::operZ_Click(c, index); };
+  m.MJ_Image.MouseMove = [&c](int index, int, int, double, double) {
+    play::MJ_Image_MouseMove(c, index);
+  };
+  m.MJ_Image.MouseDown = [&c](int index, int, int, double, double) {
+    play::MJ_Image_MouseDown(c, index);
+  };
+  m.Pic1.MouseMove = [&c](int, int, double x, double y) { play::Pic1_MouseMove(c, x, y); };
+  m.Pic1.MouseDown = [&c](int button, int, double, double) { play::Pic1_MouseDown(c, button); };
+  m.Operation.Click = [&c](int index) { play::Operation_Click(c, index); };
+  m.Chi.Click = [&c](int index) { play::Chi_Click(c, index); };
+  m.Gang.Click = [&c](int index) { play::Gang_Click(c, index); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

@@ -10,7 +10,11 @@
 #include "core/table_closed.h"
 #include "core/table_status.h"
 #include "platform/runtime_error.h"
+#include "play/action_prompt.h"
 #include "play/claim_results.h"
+#include "play/deal_draw.h"
+#include "play/discard_display.h"
+#include "play/discard_flight.h"
 #include "play/reveal_hand.h"
 #include "play/stake_choice.h"
 #include "table/hand_start.h"
@@ -39,10 +43,10 @@ void Route(Client& c) {
     case CmdClaim: return play::OnClaim(c);
     case CmdRevealHand: return play::OnRevealHand(c);
     case CmdStakeChoice: return play::OnStakeChoice(c);
-    case CmdDealFour:
-    case CmdDiscard:
-    case CmdDrawTile:
-    case CmdActionPrompt:
+    case CmdDealFour: return play::OnDealFour(c);
+    case CmdDiscard: return play::OnDiscard(c);
+    case CmdDrawTile: return play::OnDrawTile(c);
+    case CmdActionPrompt: return play::OnActionPrompt(c);
     case CmdHandScore:
     case CmdSettleDetail:
     case CmdSeatSnapshot:
@@ -64,6 +68,7 @@ void DispatchServerMessage(Client& c) {
     f.EchoBytes[1] = f.RecvRaw[EchoOffset + 1];
   }
   try {
+    play::CommitFlightBeforeMessage(c);
     Route(c);
   } catch (const platform::RuntimeError&) {
     RestoreLobbyAndEnd(c);

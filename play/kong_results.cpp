@@ -122,7 +122,7 @@ void ApplyAddedKongResult(Client& c, int rel, const ClaimTiles& t) {
     p.Tiles[spare] = p.Tiles[last];
     if (platform::Image* img = EntryImage(c, rel, spare)) img->SetVisible(false);
     c.table.LastDiscardImage = p.Tiles[spare].ImageIndex;
-    c.table.LastDiscardTile = t.tiles[2];
+    c.play.LastDiscardTile = t.tiles[2];
     --p.ConcealedCount;
   }
   platform::Image* added = EntryImage(c, rel, spare);

@@ -153,7 +153,7 @@ bool ApplyOwnAddedKong(Client& c, int i) {
   if (!MeldEntriesFit(p) || i < cs || i > cs + cc - 1 || !EntriesFit(cs, cs + cc - 1))
     return false;
   c.table.LastDiscardImage = p.Tiles[p.TileCount - 2].ImageIndex;
-  c.table.LastDiscardTile = p.Tiles[i].Code;
+  c.play.LastDiscardTile = p.Tiles[i].Code;
   UseOwnSize(c, table::StandingTileSize);
   for (int j = i; j <= cs + cc - 2; ++j) {
     p.Tiles[j] = p.Tiles[j + 1];

@@ -54,7 +54,7 @@ void AddClaimedTile(Client& c, int k, int lastEntry) {
   platform::Image* tile = TileImage(c, tv.LastDiscardImage);
   const platform::Image* last = EntryImage(c, k, lastEntry);
   if (!tile || !last) return;
-  ShowFace(c, tv.LastDiscardImage, k, FaceOfCode(tv.LastDiscardTile));
+  ShowFace(c, tv.LastDiscardImage, k, FaceOfCode(c.play.LastDiscardTile));
   const double sx = tv.ScaleX, sy = tv.ScaleY;
   const int w = tv.TileW[k], h = tv.TileH[k];
   switch (k) {

@@ -1,22 +1,25 @@
 #include "play/timeout.h"
 
 #include "app/client.h"
-#include "core/commands.h"
-#include "core/frames.h"
+#include "play/claim_requests.h"
+#include "play/own_discard.h"
+#include "play/tile_faces.h"
+#include "play/turn_controls.h"
 
 namespace play {
 
 void ActOnTimeout(Client& c) {
-  for (int i = 0; i <= 4; ++i) c.main.Operation.at(i).SetVisible(false);
-  for (auto& option : c.main.Gang) option.SetVisible(false);
-  for (auto& option : c.main.Chi) option.SetVisible(false);
-  if (!c.play.ResponseSent) {
-    core::MsgInfo pass;
-    pass.Cmd = core::CmdClaim;
-    pass.value[0] = core::OpPass;
-    core::SendToServer(c, pass);
-    c.play.ResponseSent = true;
-  }
+  Guarded(c, [&] {
+    HideClaimButtons(c);
+    HideOptionPictures(c);
+    if (!c.play.ResponseSent) SendPass(c);
+    auto& own = c.table.Players[0];
+    if ((own.ConcealedCount - 2) % 3 != 0) return;
+    c.play.MayDiscard = false;
+    // The clock chose for the player: the newest tile goes, the row stays as it is.
+    DiscardOwnEntry(c, NewestOwnEntry(c));
+    --own.ConcealedCount;
+  });
 }
 
 }  // namespace play

@@ -75,7 +75,7 @@ void ApplyWinResult(Client& c, int rel) {
       EntryImage(c, 0, own.ConcealedStart + own.ConcealedCount - 1);
   if (!discard || !newest) return;
   discard->Move(newest->Left() + tv.TileW[0], own.HandY, tv.TileW[0], tv.TileH[0]);
-  ShowFace(c, tv.LastDiscardImage, table::SetBottom, FaceOfCode(tv.LastDiscardTile));
+  ShowFace(c, tv.LastDiscardImage, table::SetBottom, FaceOfCode(c.play.LastDiscardTile));
 }
 
 }  // namespace play

@@ -78,8 +78,6 @@ struct State {
   // The hand set-up of a client that joins a running game.
   uint8_t DealerMask = 0;
   std::array<int16_t, 2> SetupDice{};
-  // The code of the last discard (or of a kong's fourth tile), the tile LastDiscardImage shows.
-  int LastDiscardTile = 0;
 };
 
 }  // namespace table

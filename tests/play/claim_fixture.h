@@ -48,7 +48,7 @@ struct ClaimTable {
       p.ConcealedCount = 13;
     }
     c.table.LastDiscardImage = 130;
-    c.table.LastDiscardTile = 0x25;
+    c.play.LastDiscardTile = 0x25;
     t.sound.ClearEvents();
   }
   // The own seat's codes from entry 4 on.

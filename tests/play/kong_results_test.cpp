@@ -76,7 +76,7 @@ TEST_F(AddedKong, GoesOntoThePungsMiddleTile) {
   EXPECT_EQ(t.sound.PlayedFiles(), QStringList{voice});
   const auto& added = c.main.MJ_Image.at(3 * 34 + 16);
   EXPECT_EQ(c.table.LastDiscardImage, 3 * 34 + 16);
-  EXPECT_EQ(c.table.LastDiscardTile, 0x25);
+  EXPECT_EQ(c.play.LastDiscardTile, 0x25);
   EXPECT_DOUBLE_EQ(added.Left(), Entry(3, 6).Left());
   EXPECT_DOUBLE_EQ(added.Top(), p.HandY - 6 * (35 - 17) - 17);
   EXPECT_TRUE(added.Visible());
@@ -148,7 +148,7 @@ TEST_F(OwnKong, AddedKongTakesItsTileOutOfTheRun) {
   c.play.KongOptions[0] = 10;
   Send(SeatFrame(core::CmdClaim, 0, {core::OpAddedKong, 0x41, 0x41, 0x41}));
   EXPECT_EQ(c.table.LastDiscardImage, 10);
-  EXPECT_EQ(c.table.LastDiscardTile, 0x41);
+  EXPECT_EQ(c.play.LastDiscardTile, 0x41);
   EXPECT_EQ(p.ConcealedCount, 10);
   EXPECT_EQ(p.TileCount, 6);
   EXPECT_EQ(p.Tiles[10].Code, 0x42);

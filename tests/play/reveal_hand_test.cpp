@@ -27,7 +27,7 @@ struct RevealHands : ClaimTable, ::testing::Test {
 
 TEST_F(RevealHands, AllThreeInLaysThemSortedWithTheWinnersTileLast) {
   c.table.WinnerRel = 1;
-  c.table.LastDiscardTile = 0x18;
+  c.play.LastDiscardTile = 0x18;
   Reveal(1, thirteen);
   EXPECT_EQ(c.table.Players[1].ConcealedCount, 0);
   EXPECT_EQ(c.table.RevealTiles[1][0], 0x19);

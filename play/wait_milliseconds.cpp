@@ -1,0 +1,17 @@
+#include "play/wait_milliseconds.h"
+
+#include <cstdint>
+
+#include "app/client.h"
+
+namespace play {
+
+void WaitMilliseconds(Client& c, int ms) {
+  auto& clock = c.sys.clock;
+  const uint32_t start = clock.timeGetTime();
+  while (static_cast<uint32_t>(clock.timeGetTime() - start) < static_cast<uint32_t>(ms) &&
+         !c.sys.process.Ended())
+    clock.DoEvents();
+}
+
+}  // namespace play
