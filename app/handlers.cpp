@@ -4,6 +4,7 @@
 #include "core/frames.h"
 #include "core/scheduler.h"
 #include "core/socket_events.h"
+#include "core/startup.h"
 #include "play/claim_buttons.h"
 #include "play/stake_choice.h"
 #include "play/table_input.h"
@@ -31,6 +32,7 @@ void ConnectHandlers(Client& c) {
   m.Operation.Click = [&c](int index) { play::Operation_Click(c, index); };
   m.Chi.Click = [&c](int index) { play::Chi_Click(c, index); };
   m.Gang.Click = [&c](int index) { play::Gang_Click(c, index); };
+  m.form.Unload = [&c](int&) { core::Form_Unload(c); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

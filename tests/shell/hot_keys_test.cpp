@@ -21,3 +21,14 @@ TEST(HotKeys, EscapeOpensTheExitDialogAndF1HidesTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableWindow, ClosingItEndsTheProgram) {
+  harness::TestClient t;
+  t.Start(QStringLiteral("alice$T$127.0.0.1$1$Table$7$"));
+  t.client->main.form.Widget()->close();
+  EXPECT_TRUE(t.process.Ended());
+}
+
+}  // namespace
