@@ -1,16 +1,14 @@
 #pragma once
-// What the lobby-link, instance-lock and stand-in tests share: a Qt application, a private
-// windows folder per test, and peer processes read line by line with bounded waits.
+// What the lobby-link, instance-lock and stand-in tests share: a private windows folder per
+// test, and peer processes read line by line with bounded waits.
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
-#include <memory>
+
+#include "tools/practice-server/event_wait.h"
 
 namespace link_test {
 
@@ -20,19 +18,12 @@ inline QString PeerProgram() {
 
 // Handles events until `done` holds or `ms` have passed; returns `done()`.
 inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-  QDeadlineTimer deadline(ms);
-  QTimer wake;  // bounds each blocking wait below
-  wake.start(20);
-  while (!done() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return done();
+  return practice::ProcessEventsUntil(done, ms);
 }
 
 class LinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
     ASSERT_TRUE(root_.isValid());
     folder_ = root_.filePath(QStringLiteral("windows"));
     qputenv("DUNMERE_WINDOWS_DIR", folder_.toLocal8Bit());
@@ -41,12 +32,6 @@ class LinkTest : public ::testing::Test {
 
   QTemporaryDir root_;
   QString folder_;
-
- private:
-  static inline char name_[] = "link-tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline int argc_ = 1;
-  std::unique_ptr<QCoreApplication> app_;
 };
 
 // A child process whose merged output is collected as it comes.
