@@ -105,12 +105,19 @@ void BuildResourceIdTables(Client& c) {
 bool LoadGifResource(Client& c, int id, QStringView resType, platform::PictureTarget& target) {
   const std::optional<QByteArray> bytes = platform::LoadResData(id, resType);
   if (!bytes) return false;
+  // A picture is decoded once: the table repaints its tiles many times a hand.
+  auto& loaded = c.table.LoadedPictures;
+  if (const auto found = loaded.find(id); found != loaded.end()) {
+    target.SetPicture(found->second);
+    return true;
+  }
   // The program's folder first; where it cannot be written, the user's temporary folder.
   for (const QString& folder : {c.sys.appDir, QDir::tempPath()}) {
     TemporaryPictureFile file;
     if (file.Create(c, folder, *bytes) != Created::Yes) continue;
     const std::optional<platform::Picture> picture = platform::LoadPicture(file.Path());
     if (!picture) return false;
+    loaded.emplace(id, *picture);
     target.SetPicture(*picture);
     return true;
   }

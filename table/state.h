@@ -4,13 +4,18 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <cstdint>
 
+#include "platform/picture.h"
 #include "table/seat_records.h"
 
 namespace table {
 
 struct State {
+  // The resource pictures decoded so far, by id.
+  std::map<int, platform::Picture> LoadedPictures;
+
   // Layout scale: 1.0 on screens of 1024 x 768 and more, 0.78125 below.
   double ScaleX = 1.0;
   double ScaleY = 1.0;

@@ -1,4 +1,5 @@
-// The cost of showing one tile picture: every deal, draw and discard loads one.
+// The cost of showing one tile picture: the first load of each decodes it through its
+// temporary file (later loads of the same picture reuse the decoded one).
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ void BM_LoadTilePicture(benchmark::State& state) {
   ImageStandIn image;
   const int id = c.table.TileGifIds[36 * 4 + 20].toInt();  // a character in the own hand
   for (auto _ : state) {
+    c.table.LoadedPictures.clear();
     if (!table::LoadGifResource(c, id, u"GIF", image)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(image.GetPicture().Width());
   }
