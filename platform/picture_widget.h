@@ -4,6 +4,7 @@
 // the widget is transparent, so the container shows through a picture's transparent pixels.
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -29,6 +30,9 @@ class PictureWidget : public QWidget {
   Picture picture_;
   bool stretch_ = false;
   std::optional<QColor> fill_;
+  // The stretched picture as last painted: a repaint at the same size draws it as it is.
+  QPixmap scaled_;
+  qint64 scaledKey_ = 0;
 };
 
 }  // namespace platform
