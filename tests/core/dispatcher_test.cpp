@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "core/dispatcher.h"
 #include "core/gbk.h"
+#include "tests/core/table_frames.h"
 #include "tests/harness/test_client.h"
 
 namespace {
@@ -13,15 +13,7 @@ namespace {
 using harness::TestClient;
 using harness::TestLobby;
 
-// Dispatches `frame` as the receive task does after parsing it.
-void Dispatch(Client& c, const QByteArray& frame) {
-  std::copy(frame.begin(), frame.end(), c.core.frames.RecvRaw.begin());
-  auto& info = c.core.frames.info;
-  info.Cmd = static_cast<uint8_t>(frame[3]);
-  info.Seat = static_cast<uint8_t>(frame[6]) & 0x0F;
-  for (int k = 0; k < 4; ++k) info.value[k] = static_cast<uint8_t>(frame[9 + 2 * k]);
-  core::DispatchServerMessage(c);
-}
+using table_frames::Dispatch;
 
 QByteArray Frame(int cmd, const QByteArray& echo = QByteArray(2, '\0')) {
   QByteArray frame(272, '\0');

@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <algorithm>
+#include <array>
 
-#include "core/dispatcher.h"
 #include "platform/resources.h"
+#include "tests/core/table_frames.h"
 #include "tests/harness/test_client.h"
 
 namespace table_tests {
@@ -32,15 +32,7 @@ inline QByteArray Frame(int cmd, int seat = 0, std::array<int, 4> values = {}) {
   return frame;
 }
 
-// Dispatches `frame` as the receive task does after parsing it.
-inline void Dispatch(Client& c, const QByteArray& frame) {
-  std::copy(frame.begin(), frame.end(), c.core.frames.RecvRaw.begin());
-  auto& info = c.core.frames.info;
-  info.Cmd = static_cast<uint8_t>(frame[3]);
-  info.Seat = static_cast<uint8_t>(frame[6]) & 0x0F;
-  for (int k = 0; k < 4; ++k) info.value[k] = static_cast<uint8_t>(frame[9 + 2 * k]);
-  core::DispatchServerMessage(c);
-}
+using table_frames::Dispatch;
 
 // A client started by the lobby on a screen of the given size, its table laid out.
 struct StartedTable {
