@@ -23,6 +23,8 @@ int RelSeatOf(uint8_t ownSeatBit, uint8_t seatBit);
 
 // The language's rounding of a number to an integer: halves go to the even neighbour.
 int64_t RoundHalfEven(double v);
+// A layout value as a 16-bit field keeps it: the nearest integer, halves to the even one.
+inline int16_t ToLayoutField(double v) { return static_cast<int16_t>(RoundHalfEven(v)); }
 
 // s right-aligned in a field of n characters (blanks in front); longer texts unchanged.
 QString PadRight(const QString& s, int n);

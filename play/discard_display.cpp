@@ -16,8 +16,6 @@ namespace {
 constexpr int RunBubbleMark = 3;
 constexpr int BalloonTicks = 40;
 
-int16_t Nearest(double v) { return static_cast<int16_t>(core::RoundHalfEven(v)); }
-
 void ShowRunBalloon(Client& c, int rel) {
   c.play.BubbleOn[rel] = true;
   c.play.BubbleTicks[rel] = BalloonTicks;
@@ -68,15 +66,15 @@ void ShowDiscard(Client& c, uint8_t seatBit, int tile) {
   if (flight) {
     auto& path = c.play.FlightPaths[rel];
     const auto& from = c.main.MJ_Image.at(newest);
-    path.StartX = Nearest(from.Left());
-    path.StartY = Nearest(from.Top());
+    path.StartX = core::ToLayoutField(from.Left());
+    path.StartY = core::ToLayoutField(from.Top());
     const int k = static_cast<int>(static_cast<float>(c.sys.random.Rnd()) * static_cast<float>(cc - 1));
     t.LastDiscardImage = EntryAt(p, cs + k).ImageIndex;
     c.play.PendingFlight = {static_cast<int16_t>(rel), static_cast<int16_t>(newest),
                             static_cast<int16_t>(k), true};
     const auto& gap = c.main.MJ_Image.at(t.LastDiscardImage);
-    path.EndX = Nearest(gap.Left());
-    path.EndY = Nearest(gap.Top());
+    path.EndX = core::ToLayoutField(gap.Left());
+    path.EndY = core::ToLayoutField(gap.Top());
     if (rel == 2) centredW = 1.2 * w;
   } else {
     t.LastDiscardImage = newest;

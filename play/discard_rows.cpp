@@ -11,8 +11,6 @@ namespace {
 constexpr int TilesPerRow = 8;
 constexpr int RightColumns = 3;
 
-int16_t Nearest(double v) { return static_cast<int16_t>(core::RoundHalfEven(v)); }
-
 // The right seat's columns climb the screen: older tiles must cover newer ones within a
 // column and a newer column cover the older, so the laid images are restacked each time.
 void RestackRightDiscards(Client& c, int image) {
@@ -44,16 +42,16 @@ void AdvanceCursor(Client& c, int d) {
       p.DiscardX = static_cast<int16_t>(p.DiscardX + w);
       if ((p.DiscardX - p.DiscardRowX) / w == TilesPerRow) {
         p.DiscardX = p.DiscardRowX;
-        p.DiscardY = Nearest(p.DiscardY - h + 18 * sy);
+        p.DiscardY = core::ToLayoutField(p.DiscardY - h + 18 * sy);
       }
       break;
     case 1: {
       const double step = h - 17 * sy;
-      p.DiscardY = Nearest(p.DiscardY + step);
+      p.DiscardY = core::ToLayoutField(p.DiscardY + step);
       p.DiscardX = static_cast<int16_t>(p.DiscardX - 5);
-      if ((p.DiscardY - p.DiscardRowY) / Nearest(step) == TilesPerRow) {
+      if ((p.DiscardY - p.DiscardRowY) / core::ToLayoutField(step) == TilesPerRow) {
         p.DiscardY = p.DiscardRowY;
-        p.DiscardX = Nearest(p.DiscardX + 40 + w - 5 * sx);
+        p.DiscardX = core::ToLayoutField(p.DiscardX + 40 + w - 5 * sx);
       }
       break;
     }
@@ -61,16 +59,16 @@ void AdvanceCursor(Client& c, int d) {
       p.DiscardX = static_cast<int16_t>(p.DiscardX - w);
       if ((p.DiscardRowX - p.DiscardX) / w == TilesPerRow) {
         p.DiscardX = p.DiscardRowX;
-        p.DiscardY = Nearest(p.DiscardY + h - 14 * sy);
+        p.DiscardY = core::ToLayoutField(p.DiscardY + h - 14 * sy);
       }
       break;
     default: {
       const double step = h - 17 * sy;
-      p.DiscardY = Nearest(p.DiscardY - step);
+      p.DiscardY = core::ToLayoutField(p.DiscardY - step);
       p.DiscardX = static_cast<int16_t>(p.DiscardX - 5);
-      if ((p.DiscardRowY - p.DiscardY) / Nearest(step) == TilesPerRow) {
+      if ((p.DiscardRowY - p.DiscardY) / core::ToLayoutField(step) == TilesPerRow) {
         p.DiscardY = p.DiscardRowY;
-        p.DiscardX = Nearest(p.DiscardX + 40 - w + 5 * sx);
+        p.DiscardX = core::ToLayoutField(p.DiscardX + 40 - w + 5 * sx);
       }
       break;
     }

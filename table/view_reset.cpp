@@ -39,7 +39,7 @@ void PlaceClaimBubbles(Client& c) {
 }
 
 int16_t Scaled(double design, double scale) {
-  return static_cast<int16_t>(core::RoundHalfEven(design * scale));
+  return core::ToLayoutField(design * scale);
 }
 
 void ResetSeatAnchors(Client& c) {
