@@ -122,6 +122,48 @@ TEST_F(PracticeServerTest, FramesAreCountedAcrossPiecesAndKeptInOrder) {
   EXPECT_EQ(server.Received()[0] + server.Received()[1], both);
 }
 
+TEST_F(PracticeServerTest, CopyTakesBytesOfTheFrameTheLastExpectTook) {
+  // Byte fields go in order: the copy overwrites the hex before it, the hex after it wins.
+  Start("accept\nexpect cmd=5\nsend cmd=2 hex@14=AAAAAA copy@15=16:2 hex@16=01\nexpect cmd=6\n");
+  // The second frame is in before the send: its bytes must not be the ones copied.
+  client.write(Frame({{3, 5}, {16, 0x33}, {17, 0x44}}) + Frame({{3, 6}, {16, 0x55}}));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
+  EXPECT_TRUE(server.Finished()) << Failure();
+  EXPECT_EQ(ClientReads(kFrame).mid(14, 3).toHex(), "aa3301");
+}
+
+// An optional frame: `expect ... else=next` directly followed by `label next`.
+constexpr char kOptionalFrame[] = "accept\nexpect cmd=7 v0=1 else=next\nlabel next\nexpect cmd=9\n";
+
+TEST_F(PracticeServerTest, ElseLetsAnOptionalFrameCome) {
+  Start(kOptionalFrame);
+  client.write(Frame({{3, 7}, {9, 1}}) + Frame({{3, 9}}));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
+  EXPECT_TRUE(server.Finished()) << Failure();
+  EXPECT_TRUE(log.filter("going on").isEmpty()) << log.join('\n').toStdString();
+}
+
+TEST_F(PracticeServerTest, ElseLeavesAnotherFrameForTheExpectAtTheLabel) {
+  Start(kOptionalFrame);
+  client.write(Frame({{3, 9}}));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
+  EXPECT_TRUE(server.Finished()) << Failure();
+  EXPECT_EQ(server.Received().size(), 1u);
+  EXPECT_EQ(
+      log.filter("line 2: expect: cmd is 9, expected 7; going on at label next, line 3").size(), 1)
+      << log.join('\n').toStdString();
+}
+
+TEST_F(PracticeServerTest, GotoSkipsTheStepsBeforeItsLabel) {
+  Start("accept\ngoto end\nsend cmd=1\nexpect cmd=3\nlabel end\nsend cmd=2\n");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
+  EXPECT_TRUE(server.Finished()) << Failure();
+  ASSERT_EQ(server.Sent().size(), 1u);
+  EXPECT_EQ(At(server.Sent()[0], 3), 2);
+  EXPECT_EQ(log.filter("line 2: goto: going on at label end, line 5").size(), 1)
+      << log.join('\n').toStdString();
+}
+
 TEST_F(PracticeServerTest, WaitRunsOnTheServersClock) {
   Start("accept\nwait 1000\nsend cmd=7\n");
   clock.Advance(999);
@@ -157,6 +199,11 @@ TEST_F(PracticeServerTest, FailuresNameTheLineAndTheFault) {
       {"accept\nexpect cmd=18\n", QByteArray(100, '\0'), true, 0,
        "line 2: expect: the frame has 100 bytes, expected 272"},
       {"accept\nclose\nsend cmd=1\n", {}, false, 0, "line 3: send: no client is connected"},
+      {"accept\nsend copy@15=15:1\n",
+       {},
+       false,
+       0,
+       "line 2: send: nothing to copy from: no expect has taken a frame yet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -199,6 +246,14 @@ TEST(PracticeScript, ParseErrorsNameTheLine) {
       {"wait\n", "line 1: wait takes one time in ms"},
       {"accept cmd=1\n", "line 1: accept takes only within=MS"},
       {"send echo=AB\n", "line 1: echo takes two bytes, e.g. echo=ABCD"},
+      {"send copy@271=0:2\n", "line 1: 2 bytes at 271 run past the frame's end"},
+      {"send copy@0=200:80\n", "line 1: 80 bytes at 200 run past the frame's end"},
+      {"send copy@0=16\n", "line 1: copy takes SRC:LEN, e.g. copy@15=15:1"},
+      {"expect copy@0=16:1\n", "line 1: expect takes no field 'copy@0'"},
+      {"label a\nexpect cmd=1 else=a\n",
+       "line 2: label 'a' is at line 1, before this step; jumps go forward only"},
+      {"accept\ngoto nowhere\nlabel somewhere\n", "line 2: no label 'nowhere'"},
+      {"label a\n\nlabel a\n", "line 3: label 'a' is already at line 1"},
   };
   for (const auto& [script, error] : cases)
     EXPECT_EQ(practice::ParseScript(script).error.toStdString(), error) << script;

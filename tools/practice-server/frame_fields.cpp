@@ -1,5 +1,7 @@
 #include "tools/practice-server/frame_fields.h"
 
+#include <algorithm>
+
 #include "tools/practice-server/frame.h"
 
 namespace practice {
@@ -10,7 +12,11 @@ QString Hex(int byte) { return "0x" + HexBytes(QByteArray(1, static_cast<char>(b
 
 }  // namespace
 
-QByteArray FrameFields::Build() const {
+bool FrameFields::Copies() const {
+  return std::any_of(bytes.begin(), bytes.end(), [](const Bytes& run) { return run.copy; });
+}
+
+QByteArray FrameFields::Build(const QByteArray& taken) const {
   QByteArray frame(kFrameSize, '\0');
   if (command) WriteWord(frame, kCommandAt, *command);
   if (a) frame[kAAt] = static_cast<char>(*a);
@@ -18,7 +24,10 @@ QByteArray FrameFields::Build() const {
   if (b) frame[kBAt] = static_cast<char>(*b);
   for (int k = 0; k < 4; ++k)
     if (values[k]) WriteWord(frame, kValuesAt + 2 * k, *values[k]);
-  for (const Bytes& run : bytes) frame.replace(run.at, run.data.size(), run.data);
+  for (const Bytes& run : bytes) {
+    const QByteArray data = run.copy ? taken.mid(run.copy->from, run.copy->length) : run.data;
+    frame.replace(run.at, data.size(), data);
+  }
   if (echo) frame.replace(kEchoAt, echo->size(), *echo);
   return frame;
 }
@@ -47,7 +56,7 @@ QString FrameFields::Mismatch(const QByteArray& frame) const {
   if (!found.isEmpty()) return found;
 
   std::vector<Bytes> runs = bytes;
-  if (echo) runs.push_back({kEchoAt, *echo});
+  if (echo) runs.push_back({kEchoAt, *echo, std::nullopt});
   for (const Bytes& run : runs) {
     for (int i = 0; i < run.data.size(); ++i) {
       const int at = run.at + i;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "tools/practice-server/frame.h"
@@ -16,28 +17,35 @@ constexpr char kSyntax[] = R"(Script: one step a line; '#' starts a comment (out
   accept [within=MS]    take the next client connection (a script begins with it); an
                         earlier connection is closed and its frames no expect took are dropped
   send FIELDS           send one 272-byte frame; fields not given are 0
-  expect FIELDS [len=N] [within=MS]
+  expect FIELDS [len=N] [within=MS] [else=NAME]
                         the client's next frame must match every field given; it must be
-                        N bytes long (272 unless the client closed amid a frame)
+                        N bytes long (272 unless the client closed amid a frame); with
+                        else, a frame that does not match stays unread for the next expect
+                        and the script goes on at label NAME
   wait MS               pause
   close                 close the connection after the bytes sent so far
+  label NAME            a place to go on at; does nothing
+  goto NAME             go on at label NAME
+Jumps go forward only: a label comes after every goto and else that names it.
 Fields (numbers decimal or 0x hex):
   cmd=N                 command word, bytes 2-3
   a=N seat=N b=N        bytes 5, 6 and 7
   v0=N v1=N v2=N v3=N   words at bytes 8, 10, 12, 14 (16-bit; -2 is FF FE)
   hex@OFF=HEX           raw bytes from offset OFF, e.g. hex@16=4142FF
   text@OFF="TEXT"       TEXT in GBK from offset OFF (no terminating 0 is added)
+  copy@OFF=SRC:LEN      send only: LEN bytes from offset SRC of the client's frame the last
+                        expect took, from offset OFF, e.g. copy@15=15:1
   echo=HHHH             echo bytes 260-261, e.g. echo=ABCD
+hex@, text@ and copy@ are written in the order given: a later one overwrites an earlier one.
 MS defaults to 5000 for accept and expect; time runs on the server's clock.)";
 
 constexpr int kDefaultWithinMs = 5000;
 constexpr int kMaxMs = 86400000;
 
-constexpr std::pair<const char*, Step::Kind> kKinds[] = {{"accept", Step::Kind::Accept},
-                                                         {"send", Step::Kind::Send},
-                                                         {"expect", Step::Kind::Expect},
-                                                         {"wait", Step::Kind::Wait},
-                                                         {"close", Step::Kind::Close}};
+constexpr std::pair<const char*, Step::Kind> kKinds[] = {
+    {"accept", Step::Kind::Accept}, {"send", Step::Kind::Send},   {"expect", Step::Kind::Expect},
+    {"wait", Step::Kind::Wait},     {"close", Step::Kind::Close}, {"label", Step::Kind::Label},
+    {"goto", Step::Kind::Goto}};
 
 struct Parser {
   int line;
@@ -87,13 +95,33 @@ struct Parser {
     return QByteArray::fromHex(text.toLatin1());
   }
 
-  bool PutBytes(FrameFields& frame, const QString& offsetText, std::optional<QByteArray> data) {
+  // The offset in `offsetText` of a run of `size` bytes, which must end inside the frame.
+  std::optional<int> RunAt(const QString& offsetText, qsizetype size) {
     const auto at = Number(offsetText, 0, kFrameSize - 1);
-    if (!at || !data) return false;
-    if (*at + data->size() > kFrameSize)
-      return Fail(
-          QStringLiteral("%1 bytes at %2 run past the frame's end").arg(data->size()).arg(*at));
-    frame.bytes.push_back({*at, *data});
+    if (at && *at + size > kFrameSize) {
+      Fail(QStringLiteral("%1 bytes at %2 run past the frame's end").arg(size).arg(*at));
+      return std::nullopt;
+    }
+    return at;
+  }
+
+  bool PutBytes(FrameFields& frame, const QString& offsetText, std::optional<QByteArray> data) {
+    if (!data) return false;
+    const auto at = RunAt(offsetText, data->size());
+    if (at) frame.bytes.push_back({*at, *data, std::nullopt});
+    return at.has_value();
+  }
+
+  // copy@OFF=SRC:LEN
+  bool PutCopy(FrameFields& frame, const QString& offsetText, const QString& value) {
+    const QStringList parts = value.split(':');
+    if (parts.size() != 2) return Fail(QStringLiteral("copy takes SRC:LEN, e.g. copy@15=15:1"));
+    const auto length = Number(parts[1], 1, kFrameSize);
+    if (!length) return false;
+    const auto from = RunAt(parts[0], *length);
+    const auto at = RunAt(offsetText, *length);
+    if (!from || !at) return false;
+    frame.bytes.push_back({*at, {}, FrameFields::Copy{*from, *length}});
     return true;
   }
 
@@ -102,6 +130,10 @@ struct Parser {
   bool Field(Step& step, const QString& key, const QString& value) {
     const bool accepting = step.kind == Step::Kind::Accept;
     const bool expecting = step.kind == Step::Kind::Expect;
+    if (expecting && key == "else") {
+      step.label = value;
+      return !value.isEmpty() || Fail(QStringLiteral("else takes a label name"));
+    }
     if ((accepting || expecting) && key == "within") {
       const auto ms = Ms(value);
       step.ms = ms.value_or(0);
@@ -109,14 +141,17 @@ struct Parser {
     }
     if (accepting) return Fail(QStringLiteral("accept takes only within=MS"));
     FrameFields& f = step.frame;
-    static const QRegularExpression offsetKey("^(hex|text)@(.+)$");
+    static const QRegularExpression offsetKey("^(hex|text|copy)@(.+)$");
     const auto offset = offsetKey.match(key);
-    if (offset.hasMatch()) {
-      if (offset.captured(1) == "hex") return PutBytes(f, offset.captured(2), Hex(value));
+    const QString byteField = offset.captured(1);
+    if (byteField == "hex") return PutBytes(f, offset.captured(2), Hex(value));
+    if (byteField == "text") {
       if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
         return Fail(QStringLiteral("text must be in double quotes"));
       return PutBytes(f, offset.captured(2), EncodeGbk(value.mid(1, value.size() - 2)));
     }
+    // Only a send has a frame to copy into.
+    if (byteField == "copy" && !expecting) return PutCopy(f, offset.captured(2), value);
     auto set = [&](std::optional<int>& field, int low, int high) {
       field = Number(value, low, high);
       return field.has_value();
@@ -146,13 +181,19 @@ struct Parser {
       Fail(QStringLiteral("unknown step '%1'").arg(tokens[0]));
       return std::nullopt;
     }
-    Step step{kind->second, line, {}, kDefaultWithinMs};
+    Step step{kind->second, line, {}, kDefaultWithinMs, {}, 0};
     const std::vector<QString> args(tokens.begin() + 1, tokens.end());
     if (step.kind == Step::Kind::Wait) {
       if (args.size() != 1) return Fail(QStringLiteral("wait takes one time in ms")), std::nullopt;
       const auto ms = Ms(args[0]);
       step.ms = ms.value_or(0);
       return ms ? std::optional(step) : std::nullopt;
+    }
+    if (step.kind == Step::Kind::Label || step.kind == Step::Kind::Goto) {
+      if (args.size() != 1)
+        return Fail(QStringLiteral("%1 takes one label name").arg(tokens[0])), std::nullopt;
+      step.label = args[0];
+      return step;
     }
     if (step.kind == Step::Kind::Close && !args.empty())
       return Fail(QStringLiteral("close takes nothing")), std::nullopt;
@@ -165,21 +206,52 @@ struct Parser {
   }
 };
 
+QString LineError(const Step& step, const QString& message) {
+  Parser parser{step.line, {}};
+  parser.Fail(message);
+  return parser.error;
+}
+
+// Points every goto and else at its label's step; only forward, so that a script always ends.
+QString ResolveJumps(std::vector<Step>& steps) {
+  std::map<QString, std::size_t> labels;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].kind != Step::Kind::Label) continue;
+    const auto [known, added] = labels.try_emplace(steps[i].label, i);
+    if (!added)
+      return LineError(steps[i], QStringLiteral("label '%1' is already at line %2")
+                                     .arg(steps[i].label)
+                                     .arg(steps[known->second].line));
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Step& step = steps[i];
+    if (step.kind == Step::Kind::Label || step.label.isEmpty()) continue;
+    const auto label = labels.find(step.label);
+    if (label == labels.end())
+      return LineError(step, QStringLiteral("no label '%1'").arg(step.label));
+    if (label->second < i)
+      return LineError(step, QStringLiteral("label '%1' is at line %2, before this step; jumps "
+                                            "go forward only")
+                                 .arg(step.label)
+                                 .arg(steps[label->second].line));
+    step.target = label->second;
+  }
+  return {};
+}
+
 }  // namespace
 
 Script ParseScript(const QString& text) {
   Script script;
   const QStringList lines = text.split('\n');
-  for (int i = 0; i < lines.size(); ++i) {
+  for (int i = 0; i < lines.size() && script.error.isEmpty(); ++i) {
     Parser parser{i + 1, {}};
     std::optional<Step> step = parser.ParseLine(lines[i]);
-    if (!parser.error.isEmpty()) {
-      script.error = parser.error;
-      script.steps.clear();
-      return script;
-    }
+    script.error = parser.error;
     if (step) script.steps.push_back(std::move(*step));
   }
+  if (script.error.isEmpty()) script.error = ResolveJumps(script.steps);
+  if (!script.error.isEmpty()) script.steps.clear();
   return script;
 }
 

@@ -55,6 +55,7 @@ void Server::Run() {
       if (rerun_) continue;
       break;
     }
+    // After a jump `next_` is the label, which does nothing: the step after it comes next.
     ++next_;
     blocked_ = timeUp_ = false;
     timer_.SetEnabled(false);
@@ -63,7 +64,8 @@ void Server::Run() {
   if (!failed_ && next_ == steps_.size()) Finish();
 }
 
-// True when the step is done; false when it waits (or has failed).
+// True when the step is done (a jump sets `next_` to its label); false when it waits (or has
+// failed).
 bool Server::RunStep(const Step& step) {
   switch (step.kind) {
     case Step::Kind::Accept:
@@ -78,7 +80,11 @@ bool Server::RunStep(const Step& step) {
         Fail(step, QStringLiteral("no client is connected"));
         return false;
       }
-      const QByteArray frame = step.frame.Build();
+      if (!taken_ && step.frame.Copies()) {
+        Fail(step, QStringLiteral("nothing to copy from: no expect has taken a frame yet"));
+        return false;
+      }
+      const QByteArray frame = step.frame.Build(taken_.value_or(QByteArray()));
       client_->write(frame);
       sent_.push_back(frame);
       Log("out " + DescribeFrame(frame, false));
@@ -92,17 +98,26 @@ bool Server::RunStep(const Step& step) {
           Fail(step, QStringLiteral("no frame within %1 ms").arg(step.ms));
         return Block(step);
       }
-      const QByteArray frame = unread_.front();
-      unread_.pop_front();
-      const QString mismatch = step.frame.Mismatch(frame);
-      if (!mismatch.isEmpty()) Fail(step, mismatch);
-      return mismatch.isEmpty();
+      const QString mismatch = step.frame.Mismatch(unread_.front());
+      if (mismatch.isEmpty()) {
+        taken_ = unread_.front();
+        unread_.pop_front();
+        return true;
+      }
+      // The frame stays unread: the expect at the label takes it.
+      if (!step.label.isEmpty()) return Jump(step, mismatch);
+      Fail(step, mismatch);
+      return false;
     }
     case Step::Kind::Wait:
       return timeUp_ || step.ms == 0 || Block(step);
     case Step::Kind::Close:
       DropConnection();
       return true;
+    case Step::Kind::Label:
+      return true;
+    case Step::Kind::Goto:
+      return Jump(step, {});
   }
   return false;
 }
@@ -115,6 +130,15 @@ bool Server::Block(const Step& step) {
     if (step.ms == 0) TimeUp();
   }
   return false;
+}
+
+bool Server::Jump(const Step& step, const QString& reason) {
+  next_ = step.target;
+  Log(QStringLiteral("line %1: %2: %3going on at label %4, line %5")
+          .arg(step.line)
+          .arg(StepName(step.kind), reason.isEmpty() ? QString() : reason + "; ", step.label)
+          .arg(steps_[next_].line));
+  return true;
 }
 
 void Server::TimeUp() {

@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -48,6 +49,7 @@ class Server {
   void Run();
   bool RunStep(const Step& step);
   bool Block(const Step& step);
+  bool Jump(const Step& step, const QString& reason);
   void TimeUp();
   void Fail(const Step& step, const QString& message);
   void Finish();
@@ -62,8 +64,9 @@ class Server {
   platform::Timer timer_;
   QTcpServer listener_;
   QPointer<QTcpSocket> client_;
-  QByteArray inbox_;               // bytes of a frame still coming in
-  std::deque<QByteArray> unread_;  // frames no expect has taken yet
+  QByteArray inbox_;                 // bytes of a frame still coming in
+  std::deque<QByteArray> unread_;    // frames no expect has taken yet
+  std::optional<QByteArray> taken_;  // the frame the last expect took, for send's copies
   std::vector<QByteArray> received_;
   std::vector<QByteArray> sent_;
   std::vector<Step> steps_;
