@@ -8,7 +8,7 @@
 void StartScreenshots(Client& c) {
   const QString folder = qEnvironmentVariable("DUNMERE_SCREENSHOTS");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-  constexpr int kMaxShots = 60;
+  constexpr int kMaxShots = 150;  // the demo's whole hand
   auto* timer = new QTimer(c.main.form.Widget());  // owned by the window
   QObject::connect(timer, &QTimer::timeout, [&c, folder, timer, shot = 0]() mutable {
     if (c.main.form.Visible())
