@@ -114,6 +114,29 @@ TEST_F(Claims, AClickOnATileDiscardsItPassingTheOpenOfferFirst) {
   EXPECT_EQ(Params(sent[0]), Bytes({0, 0, 0, 0, 0, 0, 0x40, Bamboo(8)}));
 }
 
+TEST_F(Claims, ThePointerIsTheHandOnlyOverAPlayableOwnTile) {
+  p.Draw(0, Bamboo(7));
+  Prompt(0x01);
+  auto expectPointer = [](const platform::Image& tile, int pointer, Qt::CursorShape shape) {
+    EXPECT_EQ(tile.MousePointer(), pointer);
+    EXPECT_EQ(tile.Widget()->cursor().shape(), shape);
+  };
+  auto& tile = p.ImageOf(0, EntryOf(Dots(1)));
+  ui::MouseMove(tile, 0, 5, 5);
+  expectPointer(tile, platform::vbCustom, Qt::PointingHandCursor);
+  ui::Click(tile);  // discarded: it lies in the middle of the table, out of the hand
+  ui::MouseMove(tile, 0, 5, 5);
+  expectPointer(tile, platform::vbDefault, Qt::ArrowCursor);
+
+  // An own tile once the ready button is no longer latched, between hands.
+  auto& other = p.ImageOf(0, EntryOf(Dots(3)));
+  ui::MouseMove(other, 0, 5, 5);
+  expectPointer(other, platform::vbCustom, Qt::PointingHandCursor);
+  p.c.table.ButtonDown[2] = false;
+  ui::MouseMove(other, 0, 5, 5);
+  expectPointer(other, platform::vbDefault, Qt::ArrowCursor);
+}
+
 TEST_F(Claims, RightClickOnTheTablePassesOnlyWhilePassIsOffered) {
   Prompt(0x08);
   size_t from = Mark();
