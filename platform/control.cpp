@@ -67,6 +67,25 @@ void Control::ZOrder(int position) {
   }
 }
 
+int Control::StackPosition() const {
+  // Qt keeps a widget's children in stacking order, the back first.
+  int position = 0;
+  for (const QObject* child : container_.ContainerWidget()->children()) {
+    if (child == widget_) return position;
+    if (child->isWidgetType()) ++position;
+  }
+  return -1;
+}
+
+void Control::SetMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  if (pointer == vbCustom) {
+    widget_->setCursor(Qt::PointingHandCursor);
+  } else {
+    widget_->unsetCursor();
+  }
+}
+
 void Control::SetToolTipText(const QString& text) {
   toolTip_ = text;
   // Qt guesses whether a tip is rich text; this one is always shown as written.
@@ -76,6 +95,7 @@ void Control::SetToolTipText(const QString& text) {
 void Control::CopyCommon(const Control& other) {
   Move(other.left_, other.top_, other.width_, other.height_);
   SetEnabled(other.enabled_);
+  SetMousePointer(other.mousePointer_);
   SetToolTipText(other.toolTip_);
   Tag = other.Tag;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The common part of every control: a widget that is a child of its container's widget,
 // with geometry kept as the program sets it (fractional pixels) and painted on whole
-// pixels, visibility, enabled state, z-order, tool tip, tag and the input events.
+// pixels, visibility, enabled state, z-order, mouse pointer, tool tip, tag and the input
+// events.
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,10 @@
 #include "platform/input_events.h"
 
 namespace platform {
+
+// Mouse pointers of a control: the system's default, or the window's own (a hand).
+constexpr int vbDefault = 0;
+constexpr int vbCustom = 99;
 
 class Control : public InputEvents {
  public:
@@ -37,6 +42,11 @@ class Control : public InputEvents {
   void SetEnabled(bool enabled);
   // 0 brings the control to the front of its container's children, 1 sends it to the back.
   void ZOrder(int position = 0);
+  // The control's place among its container's children, counted from the back: a control
+  // in front of another has the higher place.
+  int StackPosition() const;
+  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int pointer);
   const QString& ToolTipText() const { return toolTip_; }
   void SetToolTipText(const QString& text);
 
@@ -56,7 +66,7 @@ class Control : public InputEvents {
   // the mouse when that is not the widget itself. Input widgets keep the mouse events
   // they need (caret, selection); the others stop them.
   Control(Container& container, QWidget* widget, QWidget* viewport = nullptr);
-  // Geometry, enabled state, tool tip and tag of `other`; visibility stays.
+  // Geometry, enabled state, mouse pointer, tool tip and tag of `other`; visibility stays.
   void CopyCommon(const Control& other);
   // The stored size changes without a Move from the program (a picture's own size).
   void Resize(double width, double height);
@@ -72,6 +82,7 @@ class Control : public InputEvents {
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  int mousePointer_ = vbDefault;
   QString toolTip_;
   int index_ = -1;
 };

@@ -26,6 +26,17 @@ void Place(platform::Control& control, double left, double top) {
   control.SetTop(top);
 }
 
+// The window's clickable controls show its hand pointer. Set before the arrays' run-time
+// members are made, so that those copies carry it too.
+void DressClickables(Client& c) {
+  auto& m = c.main;
+  platform::Control* const clickables[] = {&m.AnNiu.at(0),  &m.Operation.at(0), &m.Bank,
+                                           &m.imgword1,     &m.imgword2,        &m.Lbchat,
+                                           &m.ImgProp.at(0)};
+  for (platform::Control* control : clickables) control->SetMousePointer(platform::vbCustom);
+  m.Bank.SetToolTipText(QStringLiteral("单击打开您的道具仓库"));
+}
+
 void LayoutPortraits(Client& c, const Scale& s) {
   auto& tou = c.main.Tou;
   tou.at(0).Move(s.x(10), s.y(668), s.x(85), s.y(90));
@@ -232,6 +243,7 @@ void LayoutRoomRules(Client& c, const Scale& s) {
 void InitTableControls(Client& c) {
   const Scale s = ScaleOf(c);
   c.table.ContinueArmed = true;
+  DressClickables(c);
   LayoutPortraits(c, s);
   LayoutToolbar(c, s);
   LayoutCaptions(c);
@@ -239,7 +251,6 @@ void InitTableControls(Client& c) {
   LayoutStakeButtons(c, s);
   c.core.HandInProgress = false;
   LayoutBank(c, s);
-  c.main.Bank.SetToolTipText(QStringLiteral("单击打开您的道具仓库"));
 }
 
 void LayoutPlayerInfo(Client& c) {

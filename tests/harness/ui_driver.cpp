@@ -1,5 +1,8 @@
 #include "tests/harness/ui_driver.h"
 
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -27,6 +30,13 @@ QWindow* WindowAt(const Control& control, double x, double y, QPoint& at) {
 QPoint Centre(const Control& control) { return control.Widget()->rect().center(); }
 
 void Send(QTest::MouseAction action, Control& control, int button, int shift, double x, double y) {
+  // A held button cannot be pressed again. Qt keeps the mouse with the widget that took
+  // the first press until the release, so the moves (and, with another button held, the
+  // presses) of this and every later test in the program would land there instead.
+  const bool press = action != QTest::MouseRelease && action != QTest::MouseMove;
+  if (press && (QGuiApplication::mouseButtons() & QtButton(button))) {
+    ADD_FAILURE() << "ui: button " << button << " pressed while still held: a MouseUp is missing";
+  }
   QPoint at;
   if (QWindow* window = WindowAt(control, x, y, at)) {
     QTest::mouseEvent(action, window, QtButton(button), QtModifiers(shift), at);

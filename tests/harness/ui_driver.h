@@ -17,7 +17,8 @@ namespace platform::ui {
 // A left press and release at the control's centre.
 void Click(Control& control);
 void DblClick(Control& control);
-// x and y in pixels within the control; button 1 left, 2 right, 4 middle.
+// x and y in pixels within the control; button 1 left, 2 right, 4 middle. A button
+// pressed by MouseDown stays held until its MouseUp, as a real one does.
 void MouseDown(Control& control, int button, int shift, double x, double y);
 void MouseUp(Control& control, int button, int shift, double x, double y);
 // Moves the pointer with the buttons pressed by MouseDown still held.

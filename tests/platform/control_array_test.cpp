@@ -41,6 +41,7 @@ TEST_F(ControlArrayTest, LoadCopiesMemberZeroAndStartsHidden) {
   tiles[0].SetPicture(Picture(face));
   tiles[0].Move(136, 120, 41 * 0.78125, 57 * 0.78125);
   tiles[0].SetToolTipText(QStringLiteral("tip"));
+  tiles[0].SetMousePointer(vbCustom);
   tiles[0].Tag = QStringLiteral("tag");
 
   Image& copy = tiles.Load(1);
@@ -52,6 +53,8 @@ TEST_F(ControlArrayTest, LoadCopiesMemberZeroAndStartsHidden) {
   EXPECT_DOUBLE_EQ(copy.Height(), 57 * 0.78125);
   EXPECT_DOUBLE_EQ(copy.Left(), 136);
   EXPECT_EQ(copy.ToolTipText(), QStringLiteral("tip"));
+  EXPECT_EQ(copy.MousePointer(), vbCustom);
+  EXPECT_EQ(copy.Widget()->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(copy.Tag, QStringLiteral("tag"));
   EXPECT_EQ(copy.Index(), 1);
   EXPECT_EQ(copy.Widget()->parentWidget(), form.Widget());

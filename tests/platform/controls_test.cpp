@@ -112,11 +112,14 @@ TEST_F(ControlsTest, ZOrderBringsToFrontAndSendsToBack) {
   green.Click = [&] { events.push_back("green"); };
 
   EXPECT_EQ(PixelAt(15, 15), QColor(Qt::green).rgb());  // the later one lies on top
+  EXPECT_GT(green.StackPosition(), red.StackPosition());
   red.ZOrder(0);
   EXPECT_EQ(PixelAt(15, 15), QColor(Qt::red).rgb());
+  EXPECT_GT(red.StackPosition(), green.StackPosition());
   ui::Click(red);
   red.ZOrder(1);
   EXPECT_EQ(PixelAt(15, 15), QColor(Qt::green).rgb());
+  EXPECT_EQ(red.StackPosition(), 0);
   ui::Click(red);  // covered: the click lands on green
   EXPECT_EQ(events, (std::vector<std::string>{"red", "green"}));
 }

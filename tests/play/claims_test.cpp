@@ -6,7 +6,6 @@
 #include "core/commands.h"
 #include "platform/window_link.h"
 #include "tests/harness/ui_driver.h"
-#include "play/table_input.h"
 #include "tests/play/play_table.h"
 
 namespace {
@@ -86,7 +85,7 @@ TEST_F(Claims, AClickOnATileDiscardsItPassingTheOpenOfferFirst) {
   const size_t from = Mark();
   const int entry = EntryOf(Dots(1));
   const int image = p.Seat(0).Tiles[entry].ImageIndex;
-  ui::MouseDown(p.c.main.MJ_Image.at(image), 1, 0, 5, 5);
+  ui::Click(p.c.main.MJ_Image.at(image));
   auto sent = p.Sent(from);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0][3], core::CmdClaim);
@@ -100,7 +99,7 @@ TEST_F(Claims, AClickOnATileDiscardsItPassingTheOpenOfferFirst) {
   EXPECT_DOUBLE_EQ(lying.Top(), (p.c.main.Pic1.Height() - 50) / 2);
   EXPECT_EQ(p.Seat(0).ConcealedCount, 13);
   EXPECT_EQ(p.c.table.LastDiscardImage, image);
-  ui::MouseDown(p.c.main.MJ_Image.at(p.Seat(0).Tiles[p.Newest(0)].ImageIndex), 1, 0, 5, 5);
+  ui::Click(p.ImageOf(0, p.Newest(0)));
   EXPECT_EQ(p.Sent(from).size(), 2u);
 
   // The newest tile, the offer already answered: only the discard, DiscardFromHand 0.
@@ -108,22 +107,49 @@ TEST_F(Claims, AClickOnATileDiscardsItPassingTheOpenOfferFirst) {
   Prompt(0x01);
   p.c.play.ResponseSent = true;
   const size_t again = Mark();
-  play::MJ_Image_MouseDown(p.c, p.Seat(0).Tiles[p.Newest(0)].ImageIndex);
+  ui::Click(p.ImageOf(0, p.Newest(0)));
   sent = p.Sent(again);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Params(sent[0]), Bytes({0, 0, 0, 0, 0, 0, 0x40, Bamboo(8)}));
 }
 
+TEST_F(Claims, ThePointerIsTheHandOnlyOverAPlayableOwnTile) {
+  p.Draw(0, Bamboo(7));
+  Prompt(0x01);
+  auto expectPointer = [](const platform::Image& tile, int pointer, Qt::CursorShape shape) {
+    EXPECT_EQ(tile.MousePointer(), pointer);
+    EXPECT_EQ(tile.Widget()->cursor().shape(), shape);
+  };
+  auto& tile = p.ImageOf(0, EntryOf(Dots(1)));
+  ui::MouseMove(tile, 0, 5, 5);
+  expectPointer(tile, platform::vbCustom, Qt::PointingHandCursor);
+  ui::Click(tile);  // discarded: it lies in the middle of the table, out of the hand
+  ui::MouseMove(tile, 0, 5, 5);
+  expectPointer(tile, platform::vbDefault, Qt::ArrowCursor);
+
+  // An own tile once the ready button is no longer latched, between hands.
+  auto& other = p.ImageOf(0, EntryOf(Dots(3)));
+  ui::MouseMove(other, 0, 5, 5);
+  expectPointer(other, platform::vbCustom, Qt::PointingHandCursor);
+  p.c.table.ButtonDown[2] = false;
+  ui::MouseMove(other, 0, 5, 5);
+  expectPointer(other, platform::vbDefault, Qt::ArrowCursor);
+}
+
 TEST_F(Claims, RightClickOnTheTablePassesOnlyWhilePassIsOffered) {
+  auto press = [&](int button) {
+    ui::MouseDown(p.c.main.Pic1, button, 0, 900, 60);
+    ui::MouseUp(p.c.main.Pic1, button, 0, 900, 60);
+  };
   Prompt(0x08);
   size_t from = Mark();
-  ui::MouseDown(p.c.main.Pic1, 2, 0, 900, 60);
+  press(2);
   EXPECT_EQ(p.Sent(from).size(), 0u);
   Prompt(0x09);
-  ui::MouseDown(p.c.main.Pic1, 1, 0, 900, 60);
+  press(1);
   EXPECT_EQ(p.Sent(from).size(), 0u);
-  ui::MouseDown(p.c.main.Pic1, 2, 0, 900, 60);
-  ui::MouseDown(p.c.main.Pic1, 2, 0, 900, 60);
+  press(2);
+  press(2);
   const auto sent = p.Sent(from);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Params(sent[0]), Bytes({0, 1, 0, 0, 0, 0, 0, 0}));

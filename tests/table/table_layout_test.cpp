@@ -8,16 +8,21 @@ namespace {
 
 using table_tests::StartedTable;
 
+constexpr int Hand = platform::vbCustom;
+
+// A control's place and its mouse pointer: the window's hand over the clickable ones.
 struct Place {
   const char* name;
   const platform::Control& control;
   double left, top;
+  int pointer = platform::vbDefault;
 };
 
 void ExpectPlaces(const std::vector<Place>& places) {
   for (const Place& p : places) {
     EXPECT_DOUBLE_EQ(p.control.Left(), p.left) << p.name;
     EXPECT_DOUBLE_EQ(p.control.Top(), p.top) << p.name;
+    EXPECT_EQ(p.control.MousePointer(), p.pointer) << p.name;
   }
 }
 
@@ -25,11 +30,18 @@ TEST(TableLayout, FullScreenKeepsTheDesignValues) {
   StartedTable table;
   const auto& m = table.c.main;
   ExpectPlaces({
-      {"AnNiu(0)", m.AnNiu.at(0), 573, 730},
-      {"AnNiu(4)", m.AnNiu.at(4), 858, 699},
-      {"AnNiu(5)", m.AnNiu.at(5), 648, 731},
-      {"AnNiu(8)", m.AnNiu.at(8), 858, 731},
-      {"Operation(4)", m.Operation.at(4), 558, 461},
+      {"AnNiu(0)", m.AnNiu.at(0), 573, 730, Hand},
+      {"AnNiu(4)", m.AnNiu.at(4), 858, 699, Hand},
+      {"AnNiu(5)", m.AnNiu.at(5), 648, 731, Hand},
+      {"AnNiu(8)", m.AnNiu.at(8), 858, 731, Hand},
+      {"Operation(0)", m.Operation.at(0), 358, 461, Hand},
+      {"Operation(4)", m.Operation.at(4), 558, 461, Hand},
+      {"Bank", m.Bank, 699, 658, Hand},
+      {"imgword1", m.imgword1, 640, 659, Hand},
+      {"imgword2", m.imgword2, 640, 675, Hand},
+      {"Lbchat", m.Lbchat, 594, 694, Hand},
+      {"ImgProp(0)", m.ImgProp.at(0), 488, 472, Hand},
+      {"MJ_Image(135)", m.MJ_Image.at(135), 136, 120},
       {"operZ(2)", m.operZ.at(2), 567, 461},
       {"Tou(3)", m.Tou.at(3), 693, 15},
       {"Speak(4)", m.Speak.at(4), 350, 77},
@@ -58,8 +70,8 @@ TEST(TableLayout, SmallScreenScalesWithoutRounding) {
   const auto& m = table.c.main;
   ASSERT_DOUBLE_EQ(table.c.table.ScaleX, 0.78125);
   ExpectPlaces({
-      {"AnNiu(1)", m.AnNiu.at(1), 506.25, 546.09375},
-      {"AnNiu(2)", m.AnNiu.at(2), 560.9375, 546.09375},
+      {"AnNiu(1)", m.AnNiu.at(1), 506.25, 546.09375, Hand},
+      {"AnNiu(2)", m.AnNiu.at(2), 560.9375, 546.09375, Hand},
       {"Sysmsg(0)", m.Sysmsg.at(0), 243.75, 541.75},
       {"Sysmsg(1)", m.Sysmsg.at(1), 243.75, 553.90625},
       {"lbwealth", m.lbwealth, 54.09375, 231.25},
