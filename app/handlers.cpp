@@ -21,6 +21,7 @@ void ConnectHandlers(Client& c) {
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };
   m.AnNiu.Click = [&c](int index) { shell::AnNiu_Click(c, index); };
   m.operZ.Click = [&c](int index) { play::operZ_Click(c, index); };
+  m.operZ.MouseMove = [&c](int index, int, int, double, double) { play::operZ_MouseMove(c, index); };
   m.MJ_Image.MouseMove = [&c](int index, int, int, double, double) {
     play::MJ_Image_MouseMove(c, index);
   };

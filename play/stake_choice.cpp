@@ -66,6 +66,16 @@ void ShowAnswer(Client& c, int rel, int answer, bool voiced, const char* voiceOn
   balloon.ZOrder(0);
 }
 
+// The pictures of the three buttons: entries 0/1 and 2/3 in the sit round, 4/5 and 6/7
+// in the run round (normal/hover), 8/9 for the pass.
+constexpr int PassButton = 2;
+int NormalPicture(const Client& c, int index) {
+  return index == PassButton ? 8 : 2 * index + c.play.ChoiceRound - 1;
+}
+int HoverPicture(const Client& c, int index) {
+  return index == PassButton ? 9 : 2 * index + c.play.ChoiceRound;
+}
+
 }  // namespace
 
 void OnStakeChoice(Client& c) {
@@ -101,6 +111,22 @@ void operZ_Click(Client& c, int index) {
   }
   c.play.ChoiceHover = 0;
   c.play.ChoiceRound = 0;
+}
+
+void operZ_MouseMove(Client& c, int index) {
+  if (index < 0 || index > PassButton || c.play.ChoiceHover == index + 1) return;
+  RestoreChoiceHover(c);
+  c.play.ChoiceHover = index + 1;
+  LoadPicture(c, c.table.BetButtonGifIds.at(HoverPicture(c, index)), c.main.operZ.at(index));
+}
+
+void RestoreChoiceHover(Client& c) {
+  const int hovered = c.play.ChoiceHover - 1;
+  if (hovered < 0 || hovered > PassButton) return;
+  const int picture = NormalPicture(c, hovered);
+  if (picture >= 0 && picture < static_cast<int>(c.table.BetButtonGifIds.size()))
+    LoadPicture(c, c.table.BetButtonGifIds[picture], c.main.operZ.at(hovered));
+  c.play.ChoiceHover = 0;
 }
 
 void RunChoiceCountdown(Client& c) {

@@ -5,6 +5,7 @@
 #include "play/claim_buttons.h"
 #include "play/claim_requests.h"
 #include "play/own_discard.h"
+#include "play/stake_choice.h"
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
 #include "table/picture_resources.h"
@@ -61,23 +62,46 @@ void Discard(Client& c, int index) {
   --own.ConcealedCount;
 }
 
+// The own playable tile under the pointer rises; the one raised before drops back.
+void RaiseUnderPointer(Client& c, int index) {
+  const auto& own = c.table.Players[0];
+  auto& image = c.main.MJ_Image.at(index);
+  if (image.Top() < own.HandY - Rise || !RowLive(c) || !core::IsTileInHand(c, index)) {
+    PointWith(image, platform::vbDefault);
+    return;
+  }
+  PointWith(image, platform::vbCustom);
+  if (image.Top() != own.HandY) return;
+  for (int k = own.ConcealedStart; k < own.ConcealedStart + own.ConcealedCount; ++k) {
+    auto& other = c.main.MJ_Image.at(own.Tiles.at(k).ImageIndex);
+    if (other.Top() == own.HandY - Rise) other.SetTop(own.HandY);
+  }
+  image.SetTop(own.HandY - Rise);
+}
+
+// A raised tile stays up while the pointer is on it or just below it.
+void LowerRaisedTile(Client& c, double x, double y) {
+  if (!RowLive(c)) return;
+  auto& own = c.table.Players[0];
+  if (own.ConcealedStart + own.ConcealedCount - 1 > 17)
+    own.ConcealedCount = static_cast<int16_t>(18 - own.ConcealedStart);
+  for (int k = own.ConcealedStart; k < own.ConcealedStart + own.ConcealedCount; ++k) {
+    auto& image = c.main.MJ_Image.at(EntryAt(own, k).ImageIndex);
+    if (image.Top() != own.HandY - Rise) continue;
+    const bool over = image.Left() < x && x < image.Left() + image.Width() && image.Top() < y &&
+                      y < image.Top() + image.Height() + Rise;
+    if (over) continue;
+    image.SetTop(own.HandY);
+    return;
+  }
+}
+
 }  // namespace
 
 void MJ_Image_MouseMove(Client& c, int index) {
   Guarded(c, [&] {
-    const auto& own = c.table.Players[0];
-    auto& image = c.main.MJ_Image.at(index);
-    if (image.Top() < own.HandY - Rise || !RowLive(c) || !core::IsTileInHand(c, index)) {
-      PointWith(image, platform::vbDefault);
-      return;
-    }
-    PointWith(image, platform::vbCustom);
-    if (image.Top() != own.HandY) return;
-    for (int k = own.ConcealedStart; k < own.ConcealedStart + own.ConcealedCount; ++k) {
-      auto& other = c.main.MJ_Image.at(own.Tiles.at(k).ImageIndex);
-      if (other.Top() == own.HandY - Rise) other.SetTop(own.HandY);
-    }
-    image.SetTop(own.HandY - Rise);
+    RaiseUnderPointer(c, index);
+    RestoreChoiceHover(c);
   });
 }
 
@@ -94,19 +118,8 @@ void MJ_Image_MouseDown(Client& c, int index) {
 void Pic1_MouseMove(Client& c, double x, double y) {
   Guarded(c, [&] {
     RestoreToolbar(c);
-    if (!RowLive(c)) return;
-    auto& own = c.table.Players[0];
-    if (own.ConcealedStart + own.ConcealedCount - 1 > 17)
-      own.ConcealedCount = static_cast<int16_t>(18 - own.ConcealedStart);
-    for (int k = own.ConcealedStart; k < own.ConcealedStart + own.ConcealedCount; ++k) {
-      auto& image = c.main.MJ_Image.at(EntryAt(own, k).ImageIndex);
-      if (image.Top() != own.HandY - Rise) continue;
-      const bool over = image.Left() < x && x < image.Left() + image.Width() && image.Top() < y &&
-                        y < image.Top() + image.Height() + Rise;
-      if (over) continue;
-      image.SetTop(own.HandY);
-      return;
-    }
+    LowerRaisedTile(c, x, y);
+    RestoreChoiceHover(c);
   });
 }
 

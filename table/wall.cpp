@@ -39,6 +39,7 @@ void Build(Client& c) {
   t.ReplacementDraws = 0;
   t.TailDrawCount = 0;
   t.MarkedReached = false;
+  c.play.ChoiceHover = 0;
   c.play.PendingFlight = {};  // a flight of the last hand has no row to land in
 }
 

@@ -59,6 +59,27 @@ TEST_F(StakeChoice, RunQuestionAnswersOne) {
   EXPECT_EQ(Answer(), QByteArray("\0\0\0\x06\0\0\0\x01", 8));
 }
 
+TEST_F(StakeChoice, TheButtonUnderThePointerShowsItsHoverPicture) {
+  const struct {
+    int round;
+    int normal[3];
+  } rounds[] = {{1, {450, 452, 458}}, {5, {454, 456, 458}}};
+  for (const auto& r : rounds) {
+    Send(SeatFrame(core::CmdStakeChoice, 0, {0, r.round, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+      platform::ui::MouseMove(c.main.operZ.at(i), 0, 5, 5);
+      EXPECT_TRUE(Shows(c.main.operZ.at(i), r.normal[i] + 1)) << r.round << ' ' << i;
+      if (i > 0) {
+        EXPECT_TRUE(Shows(c.main.operZ.at(i - 1), r.normal[i - 1])) << r.round << ' ' << i;
+      }
+    }
+    // Leaving the buttons for the table puts the last one back.
+    platform::ui::MouseMove(c.main.Pic1, 0, 5, 5);
+    EXPECT_TRUE(Shows(c.main.operZ.at(2), r.normal[2])) << r.round;
+    EXPECT_EQ(c.play.ChoiceHover, 0);
+  }
+}
+
 TEST_F(StakeChoice, WithoutAClickThePassGoesAfter160Ticks) {
   Send(SeatFrame(core::CmdStakeChoice, 0, {0, 1, 0, 0}));
   c.main.TimerBong.SetEnabled(true);
