@@ -73,15 +73,23 @@ void DrawLink(QPainter& painter, const QRectF& box, const QString& caption, bool
   }
 }
 
-// A tall claim button: a medallion with one large character.
+// A tall claim button: a medallion with one large character. The normal picture is the
+// button at rest (nothing to claim with it), so it is muted; the hover picture, which also
+// marks an offered claim, is bright.
 void DrawClaimButton(QPainter& painter, const QRectF& box, int button, ButtonState state) {
-  DrawButton(painter, box, kClaimColours[button], state, QString(), box.width() * 0.3);
+  const QColor bright = kClaimColours[button];
+  const QColor muted = QColor::fromHsv(bright.hsvHue(), bright.hsvSaturation() / 4,
+                                       bright.value() * 3 / 4);
+  const QColor base = state == ButtonState::Normal ? muted : bright;
+  DrawButton(painter, box, base, state, QString(), box.width() * 0.3);
   const QString caption = QString::fromUtf16(kClaimCaptions[button]);
   const double shift = state == ButtonState::Pressed ? 1 : 0;
   const QRectF glyph = box.adjusted(7, 12, -7, -12).translated(shift, shift);
-  const QColor ink = state == ButtonState::Hover ? QColor(255, 240, 140) : QColor(Qt::white);
+  const QColor ink = state == ButtonState::Hover    ? QColor(255, 240, 140)
+                     : state == ButtonState::Normal ? QColor(215, 215, 215)
+                                                    : QColor(Qt::white);
   DrawText(painter, glyph, caption, CjkFont(true, FittingPixelSize(caption, glyph, true)), ink,
-           kClaimColours[button].darker(250), 3);
+           base.darker(250), 3);
 }
 
 }  // namespace
