@@ -1,5 +1,6 @@
-// Arbitrary frames from the server, parsed and dispatched on a laid-out table, at a seat or
-// watching one: nothing may crash, and the sanitizers must stay silent.
+// Arbitrary frames from the server, parsed and dispatched on a laid-out table, empty (at a
+// seat or watching one) or in the middle of a dealt hand: nothing may crash, and the
+// sanitizers must stay silent.
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "tests/fuzz/fuzz_table.h"
 
+#include "tests/fuzz/dealt_table.h"
+
 namespace fuzzing {
 
 namespace {
@@ -7,26 +9,62 @@ namespace {
 // Connection kind 7 lays out the table without connecting anywhere.
 const QString kCommandLine = QStringLiteral("alice$T$127.0.0.1$1$Table$7$");
 
+constexpr uint8_t DealtBit = 8;
+
 }  // namespace
+
+void FuzzTable::Take(Snapshot& s) const {
+  const Client& c = *table_->client;
+  s.core = c.core;
+  s.table = c.table;
+  s.play = c.play;
+  s.shell = c.shell;
+  s.tiles.clear();
+  for (const auto& tile : c.main.MJ_Image)
+    s.tiles.push_back({tile.Left(), tile.Top(), tile.Width(), tile.Height()});
+}
+
+void FuzzTable::Restore(const Snapshot& s) {
+  Client& c = *table_->client;
+  c.core = s.core;
+  c.table = s.table;
+  c.play = s.play;
+  c.shell = s.shell;
+  // Left where an earlier input put them, the images would drift without bound.
+  auto geometry = s.tiles.begin();
+  for (auto& tile : c.main.MJ_Image) {
+    const Snapshot::Geometry& g = *geometry++;
+    if (tile.Left() != g.left || tile.Top() != g.top || tile.Width() != g.width ||
+        tile.Height() != g.height)
+      tile.Move(g.left, g.top, g.width, g.height);
+  }
+}
 
 void FuzzTable::Build() {
   table_.reset();  // the old client lets go of the instance lock first
   table_ = std::make_unique<harness::TestClient>();
   table_->Start(kCommandLine);
-  const Client& c = *table_->client;
-  core_ = c.core;
-  tableState_ = c.table;
-  play_ = c.play;
-  shell_ = c.shell;
+  Take(empty_);
+  dealtTaken_ = false;
+}
+
+void FuzzTable::Deal() {
+  Restore(empty_);
+  Client& c = *table_->client;
+  c.core.LoggedIn = true;
+  c.core.tasks.RecvOn = true;
+  SeatAndDeal(c);
+  Take(dealt_);
+  dealtTaken_ = true;
 }
 
 Client& FuzzTable::Next(uint8_t seating) {
   if (!table_ || Ended()) Build();
   Client& c = *table_->client;
-  c.core = core_;
-  c.table = tableState_;
-  c.play = play_;
-  c.shell = shell_;
+  const bool dealt = (seating & DealtBit) != 0;
+  // Dealt only when an input asks for it: most inputs end a client before that.
+  if (dealt && !dealtTaken_) Deal();
+  Restore(dealt ? dealt_ : empty_);
   // What earlier inputs left in the lists and recorders would only grow.
   c.talk.Text1.Clear();
   for (auto& line : c.main.Sysmsg) line.Clear();
@@ -34,8 +72,10 @@ Client& FuzzTable::Next(uint8_t seating) {
   c.main.TimerBong.SetEnabled(false);
   c.main.TimerKeepAlive.SetEnabled(false);
 
-  c.core.start.WatchMode = (seating & 1) != 0;
-  c.table.Players[0].SeatBit = static_cast<uint8_t>(1 << ((seating >> 1) & 3));
+  if (!dealt) {
+    c.core.start.WatchMode = (seating & 1) != 0;
+    c.table.Players[0].SeatBit = static_cast<uint8_t>(1 << ((seating >> 1) & 3));
+  }
   c.core.LoggedIn = true;
   c.core.tasks.RecvOn = true;
   return c;
