@@ -84,6 +84,7 @@ MainForm::MainForm(platform::Clock& clock)
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);
+  Speak.at(0).SetPicture(ClaimBubble(81));
   Stretched(Speak.at(0));
   for (int i = 1; i <= 2; ++i) {
     Speak.Load(i);

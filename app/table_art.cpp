@@ -1,6 +1,7 @@
 #include "app/table_art.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 platform::Picture TableFelt(int width, int height) {
@@ -57,6 +58,26 @@ platform::Picture DealerSign(int width, int height) {
   p.setFont(font);
   p.setPen(QColor(0xff, 0xe8, 0xa0));
   p.drawText(QRectF(0, 0, width * 0.55, height), Qt::AlignCenter, QStringLiteral("庄"));
+  p.end();
+  return platform::Picture(std::move(image));
+}
+
+platform::Picture ClaimBubble(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double u = size / 81.0;
+  QPainterPath bubble;
+  bubble.addEllipse(QRectF(3 * u, 12 * u, 75 * u, 66 * u));
+  QPainterPath tail;
+  tail.moveTo(20 * u, 20 * u);
+  tail.lineTo(12 * u, 1 * u);
+  tail.lineTo(34 * u, 15 * u);
+  tail.closeSubpath();
+  p.setPen(QPen(QColor(0x8a, 0x52, 0x1c), 2.5 * u));
+  p.setBrush(QColor(0xff, 0xf6, 0xdc));
+  p.drawPath(bubble.united(tail));
   p.end();
   return platform::Picture(std::move(image));
 }

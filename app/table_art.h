@@ -1,6 +1,6 @@
 #pragma once
-// The two table backgrounds (the felt of the full-size table and of the small one) and the
-// dealer sign.
+// The window's own pictures: the two table backgrounds (the felt of the full-size table and
+// of the small one), the dealer sign, the ready mark and the claim bubble.
 
 #include "platform/picture.h"
 
@@ -9,3 +9,7 @@ platform::Picture DealerSign(int width, int height);
 
 // The ready mark shown beside a player who has pressed ready.
 platform::Picture ReadyMark(int size);
+
+// The bubble a claim word is shown in: its tail points up to the claimer's portrait, its
+// body leaves room for the word at 0.17 of its width and 0.24 of its height.
+platform::Picture ClaimBubble(int size);
