@@ -15,6 +15,9 @@ constexpr int StepWaitMs = 10;
 constexpr int SideRise = 80;
 constexpr int TopRise = 70;
 constexpr int SideDrop = 5;
+// Far more than any arc across a row takes: a tile laid out of its row's order has no arc
+// that meets its gap, and lands on it after this many steps instead of flying on forever.
+constexpr int MaxSteps = 200;
 
 double Nearest(double v) { return static_cast<double>(core::RoundHalfEven(v)); }
 
@@ -75,7 +78,7 @@ void FlyTileIntoGap(Client& c, int rel, int img) {
     const double half = f.SpanX / 2.0;
     f.Curve = static_cast<float>(f.ArcHeight / (half * half));
     PathRule rule{f, rel, static_cast<float>(dx) / Steps, half};
-    while (rule.Next() && !c.sys.process.Ended()) {
+    for (int n = 0; n < MaxSteps && rule.Next() && !c.sys.process.Ended(); ++n) {
       image.Move(f.StartX + static_cast<float>(f.Travel), f.StartY - f.Lift);
       WaitMilliseconds(c, StepWaitMs);
     }

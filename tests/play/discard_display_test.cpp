@@ -60,6 +60,23 @@ TEST_F(Discards, FromInsideTheHandTheNewestFliesIntoTheGapBeforeTheNextMessage) 
   EXPECT_FALSE(p.c.play.PendingFlight.Armed);
 }
 
+TEST_F(Discards, ATileOutOfItsRowsOrderStillLandsInTheGap) {
+  // The top seat's newest tile moved to the right of its row: no arc reaches the gap.
+  p.Draw(2);
+  auto& top = p.Seat(2);
+  auto& newest = p.c.main.MJ_Image.at(top.Tiles[p.Newest(2)].ImageIndex);
+  newest.SetLeft(top.HandX + 300);
+  p.Discard(2, Chars(9), true);
+  const auto& path = p.c.play.FlightPaths[2];
+  const double gapLeft = path.EndX, gapTop = path.EndY;
+  const qint64 before = p.t.clock.MonotonicMs() - p.t.clock.SleptMs();
+  p.Draw(3);
+  EXPECT_LE(p.t.clock.MonotonicMs() - p.t.clock.SleptMs() - before, 2000);
+  EXPECT_DOUBLE_EQ(newest.Left(), gapLeft);
+  EXPECT_DOUBLE_EQ(newest.Top(), gapTop);
+  EXPECT_EQ(top.ConcealedCount, 13);
+}
+
 TEST_F(Discards, TheOwnDrawHoldsTheFlightBack) {
   p.Discard(1, Chars(9), true);
   p.Draw(0, Bamboo(1));
