@@ -1,5 +1,7 @@
 #include "tests/harness/process_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,7 +13,8 @@ namespace harness {
 
 namespace {
 
-constexpr int kStopWaitMs = 5000;
+// Starting and stopping take a moment, unlike the program's own work.
+constexpr int kStartStopBoundMs = 5000;
 
 }  // namespace
 
@@ -36,13 +39,16 @@ RunningProgram::RunningProgram(const QString& program, const QStringList& argume
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.start(program, arguments);
-  process_.waitForStarted();
+  if (!process_.waitForStarted(kStartStopBoundMs)) {
+    ADD_FAILURE() << "could not start " << program.toStdString() << ": "
+                  << process_.errorString().toStdString();
+  }
 }
 
 RunningProgram::~RunningProgram() {
   if (Running() && !stopInput_.isEmpty()) {
     process_.write(stopInput_);
-    process_.waitForFinished(kStopWaitMs);
+    process_.waitForFinished(kStartStopBoundMs);
   }
   Kill();
 }
@@ -61,7 +67,7 @@ bool RunningProgram::Ended(int boundMs) {
 void RunningProgram::Kill() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.kill();
-  process_.waitForFinished(kStopWaitMs);
+  process_.waitForFinished(kStartStopBoundMs);
 }
 
 const QByteArray& RunningProgram::Output() {

@@ -1,7 +1,7 @@
 #pragma once
-// For process tests: the real programs (practice server, lobby stand-in and through it the
-// client, a proxy) started as a player's machine would, sharing a private windows folder,
-// with their output gathered and awaited with a bound.
+// For tests that run programs: the real ones (practice server, lobby stand-in and through it
+// the client, a proxy) started as a player's machine would, sharing a private windows folder,
+// and small test peers, with their output gathered and awaited with a bound.
 
 #include <QByteArray>
 #include <QProcess>
@@ -15,13 +15,17 @@ namespace harness {
 // 16-bit signed numbers.
 std::vector<quint16> FreeLowPorts(int count);
 
-// One program the test started; standard output and error are gathered together.
+// One program the test started; standard output and error are gathered together. A program
+// that does not start fails the test.
 class RunningProgram {
  public:
-  // `stopInput` is written to the program's input at the end so that it ends in its own way
-  // (the stand-in ends the client it started); a program still running after that is killed.
+  // `env` defaults to this process's environment as it is now, a fixture's own settings
+  // included. `stopInput` is written to the program's input at the end so that it ends in its
+  // own way (the stand-in ends the client it started); a program still running after that is
+  // killed.
   RunningProgram(const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& env, QByteArray stopInput = {});
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 QByteArray stopInput = {});
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -31,9 +35,12 @@ class RunningProgram {
   bool Ended(int boundMs = 20000);
   // Writes to the program's standard input (the stand-in's commands).
   void Write(const QByteArray& input) { process_.write(input); }
+  // Ends the program's standard input, which a program reading it sees as its end.
+  void CloseInput() { process_.closeWriteChannel(); }
   bool Running() const { return process_.state() == QProcess::Running; }
   void Kill();
   int ExitCode() const { return process_.exitCode(); }
+  qint64 ProcessId() const { return process_.processId(); }
   const QByteArray& Output();
 
  private:

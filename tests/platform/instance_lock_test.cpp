@@ -6,21 +6,24 @@
 #include <QFile>
 #include <memory>
 
+#include "tests/harness/process_fixture.h"
 #include "tests/helpers/link_test_support.h"
 
 namespace {
 
+using harness::RunningProgram;
 using link_test::LinkTest;
-using link_test::Peer;
 using link_test::PeerProgram;
 using platform::InstanceLock;
 
 class InstanceLockTest : public LinkTest {
  protected:
   // A peer process that takes the lock and holds it while its standard input is open.
-  void StartHolder(Peer& holder, const char* expected = "locked") {
-    ASSERT_TRUE(holder.Start(PeerProgram(), {QStringLiteral("lock"), QStringLiteral("table")}));
-    ASSERT_TRUE(holder.WaitFor(QString::fromLatin1(expected))) << holder.Output().toStdString();
+  std::unique_ptr<RunningProgram> StartHolder(const char* expected = "locked") {
+    auto holder = std::make_unique<RunningProgram>(
+        PeerProgram(), QStringList{QStringLiteral("lock"), QStringLiteral("table")});
+    EXPECT_TRUE(holder->Heard(expected, 1, kBoundMs)) << holder->Output().toStdString();
+    return holder;
   }
 };
 
@@ -43,25 +46,22 @@ TEST_F(InstanceLockTest, SecondLockObjectFailsUntilTheFirstIsGone) {
 }
 
 TEST_F(InstanceLockTest, AnotherProcessHoldsTheLockUntilItEnds) {
-  Peer holder;
-  StartHolder(holder);
+  const auto holder = StartHolder();
   InstanceLock lock;
   EXPECT_FALSE(lock.Acquire(QStringLiteral("table")));
   EXPECT_TRUE(lock.HeldElsewhere());
 
-  holder.process().closeWriteChannel();
-  ASSERT_TRUE(holder.WaitForExit());
+  holder->CloseInput();
+  ASSERT_TRUE(holder->Ended(kBoundMs));
   EXPECT_TRUE(lock.Acquire(QStringLiteral("table")));
 
-  Peer late;
-  StartHolder(late, "busy");
+  StartHolder("busy");
 }
 
 TEST_F(InstanceLockTest, CrashedHolderLeavesTheLockFree) {
-  Peer holder;
-  StartHolder(holder);
-  holder.process().kill();
-  ASSERT_TRUE(holder.WaitForExit());
+  const auto holder = StartHolder();
+  holder->Kill();
+  ASSERT_TRUE(holder->Ended(kBoundMs));
   InstanceLock lock;
   EXPECT_TRUE(lock.Acquire(QStringLiteral("table"))) << lock.ErrorString().toStdString();
 }

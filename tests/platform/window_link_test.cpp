@@ -14,15 +14,17 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "tests/harness/process_fixture.h"
 #include "tests/helpers/link_test_support.h"
+#include "tools/practice-server/event_wait.h"
 
 namespace {
 
+using harness::RunningProgram;
 using link_test::LinkTest;
-using link_test::Peer;
 using link_test::PeerProgram;
-using link_test::WaitUntil;
 using platform::WindowLink;
+using practice::ProcessEventsUntil;
 
 struct Message {
   uint32_t msg;
@@ -40,7 +42,7 @@ class WindowLinkTest : public LinkTest {
     };
   }
   bool WaitForMessages(size_t count) {
-    return WaitUntil([&] { return received.size() >= count; });
+    return ProcessEventsUntil([&] { return received.size() >= count; }, kBoundMs);
   }
   // Sockets count as system files, which QDir leaves out unless asked.
   bool FolderEmpty() const {
@@ -54,30 +56,28 @@ TEST_F(WindowLinkTest, MessagePostedByAnotherProcessArrivesWithItsNumbers) {
   WindowLink lobby;
   Record(lobby);
   ASSERT_TRUE(lobby.Listen(QStringLiteral("Velora山庄"))) << lobby.ErrorString().toStdString();
-  Peer poster;
-  ASSERT_TRUE(poster.Start(
+  RunningProgram poster(
       PeerProgram(), {QStringLiteral("post"), QStringLiteral("Velora山庄"), QStringLiteral("274"),
-                      QStringLiteral("61728"), QStringLiteral("-70000")}));
+                      QStringLiteral("61728"), QStringLiteral("-70000")});
   ASSERT_TRUE(WaitForMessages(1));
   EXPECT_EQ(received,
             (std::vector<Message>{{platform::WM_SYSCOMMAND, platform::SC_RESTORE, -70000}}));
-  ASSERT_TRUE(poster.WaitForExit());
-  EXPECT_EQ(poster.process().exitCode(), 0);
+  ASSERT_TRUE(poster.Ended(kBoundMs));
+  EXPECT_EQ(poster.ExitCode(), 0);
 }
 
 TEST_F(WindowLinkTest, FindsAndReachesAWindowOfAnotherProcess) {
   const QString caption = QStringLiteral("桌子 3");
-  Peer table;
-  ASSERT_TRUE(table.Start(PeerProgram(), {QStringLiteral("serve"), caption}));
-  ASSERT_TRUE(table.WaitFor(QStringLiteral("ready"))) << table.Output().toStdString();
+  RunningProgram table(PeerProgram(), {QStringLiteral("serve"), caption});
+  ASSERT_TRUE(table.Heard("ready", 1, kBoundMs)) << table.Output().toStdString();
   EXPECT_TRUE(platform::FindWindowA(caption));
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("桌子 4")));
 
   EXPECT_TRUE(platform::PostMessageA(caption, 22, 1, -2));
-  EXPECT_TRUE(table.WaitFor(QStringLiteral("got 22 1 -2")));
+  EXPECT_TRUE(table.Heard("got 22 1 -2", 1, kBoundMs));
   EXPECT_TRUE(platform::SendMessageA(caption, 1024, 0, 0));
-  ASSERT_TRUE(table.WaitForExit());
-  EXPECT_EQ(table.process().exitCode(), 7);
+  ASSERT_TRUE(table.Ended(kBoundMs));
+  EXPECT_EQ(table.ExitCode(), 7);
   // The window's socket went with it.
   EXPECT_FALSE(platform::FindWindowA(caption));
   EXPECT_TRUE(FolderEmpty());
@@ -85,15 +85,14 @@ TEST_F(WindowLinkTest, FindsAndReachesAWindowOfAnotherProcess) {
 }
 
 TEST_F(WindowLinkTest, ProcessWindowIsReachedByPid) {
-  Peer table;
-  ASSERT_TRUE(table.Start(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("@pid")}));
-  ASSERT_TRUE(table.WaitFor(QStringLiteral("ready")));
-  const qint64 pid = table.process().processId();
+  RunningProgram table(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("@pid")});
+  ASSERT_TRUE(table.Heard("ready", 1, kBoundMs));
+  const qint64 pid = table.ProcessId();
   EXPECT_TRUE(QFileInfo::exists(folder_ + QStringLiteral("/pid-%1").arg(pid)));
   EXPECT_TRUE(platform::FindProcessWindow(pid));
   EXPECT_TRUE(platform::PostMessageToProcess(pid, 1024, 0, 0));
-  ASSERT_TRUE(table.WaitForExit());
-  EXPECT_EQ(table.process().exitCode(), 7);
+  ASSERT_TRUE(table.Ended(kBoundMs));
+  EXPECT_EQ(table.ExitCode(), 7);
   EXPECT_FALSE(platform::FindProcessWindow(pid));
 }
 
@@ -128,7 +127,7 @@ TEST_F(WindowLinkTest, MessagesCutAcrossWritesArriveWhole) {
   ASSERT_TRUE(socket.waitForBytesWritten(5000));
   socket.disconnectFromServer();
   ASSERT_TRUE(WaitForMessages(2));
-  WaitUntil([] { return false; }, 100);  // the tail must not turn into a third message
+  ProcessEventsUntil([] { return false; }, 100);  // the tail must not turn into a third message
   EXPECT_EQ(received, (std::vector<Message>{{1125, 1126, 1127}, {1128, 1129, 1130}}));
 }
 
@@ -156,18 +155,17 @@ TEST_F(WindowLinkTest, HandlerMayDestroyTheLinkThatCalledIt) {
   ASSERT_TRUE(lobby->Listen(QStringLiteral("lobby")));
   ASSERT_TRUE(platform::PostMessageA(QStringLiteral("lobby"), 1024, 0, 0));
   ASSERT_TRUE(platform::PostMessageA(QStringLiteral("lobby"), 1024, 0, 0));
-  ASSERT_TRUE(WaitUntil([&] { return lobby == nullptr; }));
-  WaitUntil([] { return false; }, 100);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return lobby == nullptr; }, kBoundMs));
+  ProcessEventsUntil([] { return false; }, 100);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("lobby")));
 }
 
 TEST_F(WindowLinkTest, SocketLeftByADeadProcessDoesNotStopANewWindow) {
-  Peer dead;
-  ASSERT_TRUE(dead.Start(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("lobby")}));
-  ASSERT_TRUE(dead.WaitFor(QStringLiteral("ready")));
-  dead.process().kill();
-  ASSERT_TRUE(dead.WaitForExit());
+  RunningProgram dead(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("lobby")});
+  ASSERT_TRUE(dead.Heard("ready", 1, kBoundMs));
+  dead.Kill();
+  ASSERT_TRUE(dead.Ended(kBoundMs));
   ASSERT_FALSE(FolderEmpty());
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("lobby")));
 

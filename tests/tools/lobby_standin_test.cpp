@@ -3,16 +3,18 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <memory>
 
 #include "platform/window_link.h"
+#include "tests/harness/process_fixture.h"
 #include "tests/helpers/link_test_support.h"
+#include "tools/practice-server/event_wait.h"
 
 namespace {
 
+using harness::RunningProgram;
 using link_test::LinkTest;
-using link_test::Peer;
 using link_test::PeerProgram;
-using link_test::WaitUntil;
 
 const QString kStandIn = QStringLiteral(DUNMERE_BUILD_DIR "/lobby-standin");
 
@@ -34,17 +36,17 @@ class LobbyStandInTest : public LinkTest {
   }
 
   // A --client among `args` wins over the recording client.
-  void StartStandIn(Peer& standIn, const QStringList& args) {
-    ASSERT_TRUE(standIn.Start(kStandIn, QStringList{QStringLiteral("--client"), client_} + args));
+  std::unique_ptr<RunningProgram> StartStandIn(const QStringList& args) {
+    return std::make_unique<RunningProgram>(
+        kStandIn, QStringList{QStringLiteral("--client"), client_} + args);
   }
   // The client's arguments, one a line, once it has written them.
   QString ClientArguments() {
     QFile file(argsFile_);
-    WaitUntil([&] { return file.size() > 0; });
+    practice::ProcessEventsUntil([&] { return file.size() > 0; }, kBoundMs);
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
   }
-  void Type(Peer& standIn, const char* line) { standIn.process().write(line); }
 
   QString argsFile_;
   QString client_;
@@ -99,51 +101,49 @@ TEST_F(LobbyStandInTest, StartsTheClientWithItsCommandLineAsOneArgument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(argsFile_);
-    Peer standIn;
-    StartStandIn(standIn, c.args);
-    ASSERT_TRUE(standIn.WaitFor(QStringLiteral("client started, pid ")))
-        << standIn.Output().toStdString();
+    const auto standIn = StartStandIn(c.args);
+    ASSERT_TRUE(standIn->Heard("client started, pid ", 1, kBoundMs))
+        << standIn->Output().toStdString();
     EXPECT_EQ(ClientArguments(), c.line + u'\n');
-    Type(standIn, "quit\n");
-    ASSERT_TRUE(standIn.WaitForExit());
-    EXPECT_EQ(standIn.process().exitCode(), 0);
+    standIn->Write("quit\n");
+    ASSERT_TRUE(standIn->Ended(kBoundMs));
+    EXPECT_EQ(standIn->ExitCode(), 0);
     // The secrets never reach the output, also not in the echoed line.
-    const QString output = standIn.Output();
-    EXPECT_FALSE(output.contains(QStringLiteral("tok-8e1f"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("pw-77c2"))) << output.toStdString();
+    const QByteArray& output = standIn->Output();
+    EXPECT_FALSE(output.contains("tok-8e1f")) << output.toStdString();
+    EXPECT_FALSE(output.contains("pw-77c2")) << output.toStdString();
   }
 }
 
 TEST_F(LobbyStandInTest, EchoedLineShowsSecretsAsStars) {
-  Peer standIn;
-  StartStandIn(standIn, {"--token", "tok", "--proxy-password", "pw"});
-  ASSERT_TRUE(standIn.WaitFor(
-      QStringLiteral("client.sh player1$***$127.0.0.1$7000$1号桌$0$$0$$***$0$Velora山庄$$0$0$")))
-      << standIn.Output().toStdString();
+  const auto standIn = StartStandIn({"--token", "tok", "--proxy-password", "pw"});
+  ASSERT_TRUE(standIn->Heard(
+      "client.sh player1$***$127.0.0.1$7000$1号桌$0$$0$$***$0$Velora山庄$$0$0$", 1, kBoundMs))
+      << standIn->Output().toStdString();
 }
 
 TEST_F(LobbyStandInTest, PrintsMessagesItReceivesAndSendsWhatItIsTold) {
-  Peer standIn;
-  StartStandIn(standIn, {});
+  const auto standIn = StartStandIn({});
   // The client's first message shows that its window is open.
-  ASSERT_TRUE(standIn.WaitFor(QStringLiteral("message 1127 (0x467) wParam 0 lParam 0")))
-      << standIn.Output().toStdString();
-  EXPECT_TRUE(standIn.Output().contains(
-      QRegularExpression(QStringLiteral("(^|\\n)\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d message 1127 "))));
+  ASSERT_TRUE(standIn->Heard("message 1127 (0x467) wParam 0 lParam 0", 1, kBoundMs))
+      << standIn->Output().toStdString();
+  EXPECT_TRUE(QString::fromUtf8(standIn->Output())
+                  .contains(QRegularExpression(
+                      QStringLiteral("(^|\\n)\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d message 1127 "))));
 
   ASSERT_TRUE(platform::SendMessageA(QStringLiteral("Velora山庄"), platform::WM_SYSCOMMAND,
                                      platform::SC_MINIMIZE, 0));
-  EXPECT_TRUE(standIn.WaitFor(
-      QStringLiteral("message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]")));
+  EXPECT_TRUE(standIn->Heard(
+      "message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]", 1, kBoundMs));
 
-  Type(standIn, "send 22|771\n");
-  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("got 22 0 0")));
-  EXPECT_TRUE(standIn.WaitFor(QStringLiteral("got 771 0 0")));
-  Type(standIn, "send 1024\n");
-  ASSERT_TRUE(standIn.WaitFor(QStringLiteral("client exited with code 7")))
-      << standIn.Output().toStdString();
-  ASSERT_TRUE(standIn.WaitForExit());
-  EXPECT_EQ(standIn.process().exitCode(), 7);
+  standIn->Write("send 22|771\n");
+  EXPECT_TRUE(standIn->Heard("got 22 0 0", 1, kBoundMs));
+  EXPECT_TRUE(standIn->Heard("got 771 0 0", 1, kBoundMs));
+  standIn->Write("send 1024\n");
+  ASSERT_TRUE(standIn->Heard("client exited with code 7", 1, kBoundMs))
+      << standIn->Output().toStdString();
+  ASSERT_TRUE(standIn->Ended(kBoundMs));
+  EXPECT_EQ(standIn->ExitCode(), 7);
 }
 
 TEST_F(LobbyStandInTest, RefusesWhatCannotStart) {
@@ -159,25 +159,23 @@ TEST_F(LobbyStandInTest, RefusesWhatCannotStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Peer standIn;
-    StartStandIn(standIn, c.args);
-    ASSERT_TRUE(standIn.WaitForExit());
-    EXPECT_EQ(standIn.process().exitCode(), c.exitCode) << standIn.Output().toStdString();
+    const auto standIn = StartStandIn(c.args);
+    ASSERT_TRUE(standIn->Ended(kBoundMs));
+    EXPECT_EQ(standIn->ExitCode(), c.exitCode) << standIn->Output().toStdString();
     EXPECT_FALSE(QFile::exists(argsFile_));
   }
 }
 
 TEST_F(LobbyStandInTest, HelpExplainsEveryOption) {
-  Peer standIn;
-  ASSERT_TRUE(standIn.Start(kStandIn, {QStringLiteral("--help")}));
-  ASSERT_TRUE(standIn.WaitForExit());
-  const QString help = standIn.Output();
+  RunningProgram standIn(kStandIn, {QStringLiteral("--help")});
+  ASSERT_TRUE(standIn.Ended(kBoundMs));
+  const QByteArray& help = standIn.Output();
   for (const char* option :
        {"--caption",     "--client",         "--user",       "--token",       "--host",
         "--port",        "--table",          "--proxy-type", "--proxy-host",  "--proxy-port",
         "--proxy-user",  "--proxy-password", "--robot",      "--lobby-title", "--robot-caption",
         "--item-enable", "--item-param",     "--watch",      "send",          "quit"}) {
-    EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+    EXPECT_TRUE(help.contains(option)) << option;
   }
 }
 
