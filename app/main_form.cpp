@@ -128,6 +128,7 @@ MainForm::MainForm(platform::Clock& clock)
   Number.SetFontBold(true);
   Number.SetAlignment(2);
   Number.SetVisible(false);
+  Time_Img.SetPicture(ClockFace(81, 38));
   Time_Img.SetVisible(false);
   Lbchat.SetCaption(QStringLiteral("聊"));
   Sysmsg.at(0).SetBackColor(QColor(0x0b, 0x4d, 0x33));

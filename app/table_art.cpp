@@ -81,3 +81,25 @@ platform::Picture ClaimBubble(int size) {
   p.end();
   return platform::Picture(std::move(image));
 }
+
+platform::Picture ClockFace(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double u = height / 38.0;
+  p.setPen(QPen(QColor(0xd9, 0xb3, 0x6c), 1.5 * u));
+  p.setBrush(QColor(0x1a, 0x12, 0x08, 190));
+  p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 8 * u, 8 * u);
+  // The clock: a rim, the dial and two hands at ten past ten.
+  const QPointF centre(21 * u, height / 2.0);
+  const double r = 14 * u;
+  p.setPen(QPen(QColor(0xff, 0xe0, 0x8a), 2.5 * u));
+  p.setBrush(QColor(0xff, 0xfa, 0xec));
+  p.drawEllipse(centre, r, r);
+  p.setPen(QPen(QColor(0x40, 0x28, 0x10), 2 * u, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre, centre + QPointF(-6 * u, -5 * u));
+  p.drawLine(centre, centre + QPointF(8 * u, -7 * u));
+  p.end();
+  return platform::Picture(std::move(image));
+}
