@@ -30,7 +30,12 @@ int Word(const QByteArray& frame, int at) {
   return (static_cast<uint8_t>(frame[at]) << 8) | static_cast<uint8_t>(frame[at + 1]);
 }
 
-struct ScriptedHand : ::testing::Test {
+struct Screen {
+  int width, height;
+};
+
+// On the full-size table and on the small one (everything scaled by 0.78125).
+struct ScriptedHand : ::testing::TestWithParam<Screen> {
   ScriptedHand() {
     t.server.OnLog = [this](const QString& line) { serverLog << line; };
     t.Serve(DemoScript());
@@ -116,12 +121,12 @@ struct ScriptedHand : ::testing::Test {
   }
 
   QStringList serverLog;
-  harness::TestClient t;
+  harness::TestClient t{GetParam().width, GetParam().height};
   harness::TestLobby lobby;
   Client& c = *t.client;
 };
 
-TEST_F(ScriptedHand, PlayerPungsSouthsDiscardAndNorthWins) {
+TEST_P(ScriptedHand, PlayerPungsSouthsDiscardAndNorthWins) {
   ASSERT_TRUE(AwaitPrompt()) << "the dealer's first turn";
   // Dealt and sorted: dots, characters, bamboo, honours.
   EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x45, 0x45, 0x47, 0x48,
@@ -158,7 +163,7 @@ TEST_F(ScriptedHand, PlayerPungsSouthsDiscardAndNorthWins) {
   ExpectTheOtherSeatsAndTheWall(21 + 3 + 1);
 }
 
-TEST_F(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
+TEST_P(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
   ASSERT_TRUE(t.TicksUntil([&] { return HandsShown(); }, 2400));
 
   // Each turn: the pass, then the newest tile; the offer: the pass alone.
@@ -174,7 +179,7 @@ TEST_F(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
   ExpectTheOtherSeatsAndTheWall(21 + 3 + 1 + 1);
 }
 
-TEST_F(ScriptedHand, TheLobbyThenTakesThePlayerAwayAndBack) {
+TEST_P(ScriptedHand, TheLobbyThenTakesThePlayerAwayAndBack) {
   ASSERT_TRUE(t.TicksUntil([&] { return HandsShown(); }, 2400));
   lobby.Post(1024);
   ASSERT_TRUE(t.TicksUntil([&] { return !Received(core::CmdTableStatus).empty(); }, 100));
@@ -182,5 +187,11 @@ TEST_F(ScriptedHand, TheLobbyThenTakesThePlayerAwayAndBack) {
   ASSERT_TRUE(t.TicksUntil([&] { return t.server.Finished() || t.server.Failed(); }, 400));
   EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScriptedHand,
+                         ::testing::Values(Screen{1024, 768}, Screen{1024, 600}),
+                         [](const auto& info) {
+                           return info.param.height == 768 ? "FullSize" : "Small";
+                         });
 
 }  // namespace
