@@ -78,6 +78,8 @@ int Control::StackPosition() const {
 }
 
 void Control::SetMousePointer(int pointer) {
+  // Qt's cursor is touched only when the pointer changes, not on every mouse move.
+  if (pointer == mousePointer_) return;
   mousePointer_ = pointer;
   if (pointer == vbCustom) {
     widget_->setCursor(Qt::PointingHandCursor);

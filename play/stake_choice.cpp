@@ -75,6 +75,11 @@ int NormalPicture(const Client& c, int index) {
 int HoverPicture(const Client& c, int index) {
   return index == PassButton ? 9 : 2 * index + c.play.ChoiceRound;
 }
+// Entry `entry` into button `index`; outside a round the formulas can fall off the table.
+void ShowChoicePicture(Client& c, int index, int entry) {
+  if (entry >= 0 && entry < static_cast<int>(c.table.BetButtonGifIds.size()))
+    LoadPicture(c, c.table.BetButtonGifIds[entry], c.main.operZ.at(index));
+}
 
 }  // namespace
 
@@ -117,15 +122,13 @@ void operZ_MouseMove(Client& c, int index) {
   if (index < 0 || index > PassButton || c.play.ChoiceHover == index + 1) return;
   RestoreChoiceHover(c);
   c.play.ChoiceHover = index + 1;
-  LoadPicture(c, c.table.BetButtonGifIds.at(HoverPicture(c, index)), c.main.operZ.at(index));
+  ShowChoicePicture(c, index, HoverPicture(c, index));
 }
 
 void RestoreChoiceHover(Client& c) {
   const int hovered = c.play.ChoiceHover - 1;
   if (hovered < 0 || hovered > PassButton) return;
-  const int picture = NormalPicture(c, hovered);
-  if (picture >= 0 && picture < static_cast<int>(c.table.BetButtonGifIds.size()))
-    LoadPicture(c, c.table.BetButtonGifIds[picture], c.main.operZ.at(hovered));
+  ShowChoicePicture(c, hovered, NormalPicture(c, hovered));
   c.play.ChoiceHover = 0;
 }
 

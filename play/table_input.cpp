@@ -19,11 +19,6 @@ constexpr int RightButton = 2;
 
 bool RowLive(const Client& c) { return c.table.ButtonDown[2] && !c.core.start.WatchMode; }
 
-// Qt's cursor is touched only when the pointer changes, not on every move.
-void PointWith(platform::Control& image, int pointer) {
-  if (image.MousePointer() != pointer) image.SetMousePointer(pointer);
-}
-
 void RestoreToolbar(Client& c) {
   auto& t = c.table;
   for (int i = 0; i <= 8; ++i) {
@@ -67,10 +62,10 @@ void RaiseUnderPointer(Client& c, int index) {
   const auto& own = c.table.Players[0];
   auto& image = c.main.MJ_Image.at(index);
   if (image.Top() < own.HandY - Rise || !RowLive(c) || !core::IsTileInHand(c, index)) {
-    PointWith(image, platform::vbDefault);
+    image.SetMousePointer(platform::vbDefault);
     return;
   }
-  PointWith(image, platform::vbCustom);
+  image.SetMousePointer(platform::vbCustom);
   if (image.Top() != own.HandY) return;
   for (int k = own.ConcealedStart; k < own.ConcealedStart + own.ConcealedCount; ++k) {
     auto& other = c.main.MJ_Image.at(own.Tiles.at(k).ImageIndex);
