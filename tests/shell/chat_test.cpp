@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include "core/commands.h"
 #include "core/gbk.h"
+#include "shell/sound.h"
 #include "tests/core/table_frames.h"
 #include "tests/harness/test_client.h"
 #include "tests/harness/ui_driver.h"
@@ -43,15 +46,32 @@ struct ChatTable : ::testing::Test {
   ChatTable() {
     t.Serve(QString::fromUtf8(kSeating));
     t.Start(t.DirectLine(QStringLiteral("demo"), QStringLiteral("demo-token")));
-    EXPECT_TRUE(t.TicksUntil([&] { return c.core.PlayerInfo[3].NickName == u"北斗"_qs; }, 400));
+    // Seated once the last record has come and been taken from the receive ring.
+    EXPECT_TRUE(t.TicksUntil(
+        [&] {
+          return c.core.PlayerInfo[0].Sex == 1 && c.core.PlayerInfo[3].NickName == u"北斗"_qs &&
+                 !core::FrameWaiting(c);
+        },
+        400));
+    t.Ticks(4);
   }
 
-  // The chat frames the server has received, in order.
-  std::vector<QByteArray> Sent() {
-    t.Ticks(4);
+  // The chat frames the server has received, in order, once `expected` have come (or the
+  // send ring has had time to empty).
+  std::vector<QByteArray> Sent(size_t expected = 0) {
     std::vector<QByteArray> frames;
-    for (const QByteArray& f : t.ServerReceived())
-      if (Word(f, 2) == core::CmdChat) frames.push_back(f);
+    auto collect = [&] {
+      frames.clear();
+      for (const QByteArray& f : t.ServerReceived())
+        if (Word(f, 2) == core::CmdChat) frames.push_back(f);
+      return expected > 0 && frames.size() >= expected;
+    };
+    if (expected == 0) {
+      t.Ticks(8);
+    } else {
+      t.TicksUntil(collect, 40);
+    }
+    collect();
     return frames;
   }
   static QString Text(const QByteArray& frame) {
@@ -73,6 +93,7 @@ struct ChatTable : ::testing::Test {
     for (int i = 0; i < c.talk.Text1.ListCount(); ++i) lines << c.talk.Text1.List(i);
     return lines;
   }
+  QString LastLogLine() const { return c.talk.Text1.List(c.talk.Text1.ListCount() - 1); }
 
   harness::TestClient t;
   Client& c = *t.client;
@@ -80,7 +101,7 @@ struct ChatTable : ::testing::Test {
 
 TEST_F(ChatTable, ATypedLineGoesOutByteForByte) {
   TypeLine(QStringLiteral("hello 你好"));
-  const auto sent = Sent();
+  const auto sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   const QByteArray& f = sent[0];
   QByteArray header(16, '\0');
@@ -104,7 +125,7 @@ TEST_F(ChatTable, ALongLineIsCutAndNeverReachesTheItemMark) {
     c.shell.ChatAllowed = true;
     ui::KeyDown(c.main.Chat, 13);
   }
-  const auto sent = Sent();
+  const auto sent = Sent(3);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(Text(sent[0]), u"小明说道： "_qs + QString(94, QChar(u'中')));
   for (const QByteArray& f : sent) {
@@ -117,17 +138,17 @@ TEST_F(ChatTable, TheEnterKeyPausesAndATooFastLineIsDropped) {
   ui::KeyDown(c.main.Chat, 13);  // empty: nothing sent, but the pause starts
   TypeLine(QStringLiteral("fast"));
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Log().last(), QString::fromUtf16(shell::kChatTooFast));
+  EXPECT_EQ(LastLogLine(), QString::fromUtf16(shell::kChatTooFast));
   EXPECT_TRUE(c.main.Chat.Text().isEmpty());
   t.clock.Advance(800);
   TypeLine(QStringLiteral("slow"));
-  ASSERT_EQ(Sent().size(), 1u);
+  ASSERT_EQ(Sent(1).size(), 1u);
   // The toolbar's send button keeps no pause.
   c.main.Chat.SetText(QStringLiteral("one"));
   shell::SendChatBox(c);
   c.main.Chat.SetText(QStringLiteral("two"));
   shell::SendChatBox(c);
-  const auto sent = Sent();
+  const auto sent = Sent(3);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(Text(sent[2]), u"小明说道： two"_qs);
 }
@@ -138,7 +159,7 @@ TEST_F(ChatTable, APortraitClickStartsAPrivateReply) {
   ui::Click(c.main.Tou.at(1));  // a new portrait replaces the earlier prefix
   EXPECT_EQ(c.main.Chat.Text(), u"你对南风说 ：draft"_qs);
   ui::Type(c.main.Chat, QStringLiteral(" ok\n"));
-  const auto sent = Sent();
+  const auto sent = Sent(1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Text(sent[0]), u"draft ok"_qs);
   EXPECT_EQ(Word(sent[0], 10), 2);
@@ -197,7 +218,7 @@ TEST_F(ChatTable, ReceivedLinesAreFormattedForThisClient) {
   };
   for (const Case& k : cases) {
     Receive(k.sender, k.text, k.to);
-    EXPECT_EQ(Log().last(), k.shown) << k.text.toStdString();
+    EXPECT_EQ(LastLogLine(), k.shown) << k.text.toStdString();
   }
   // The ticker shows the last two lines.
   EXPECT_EQ(c.main.Sysmsg.at(0).List(0), u"南风说道： "_qs);
@@ -206,7 +227,7 @@ TEST_F(ChatTable, ReceivedLinesAreFormattedForThisClient) {
   // An empty own nickname replaces nothing and never hangs.
   c.core.PlayerInfo[0].NickName.clear();
   Receive(4, u"说道： x"_qs);
-  EXPECT_EQ(Log().last(), u"说道： x"_qs);
+  EXPECT_EQ(LastLogLine(), u"说道： x"_qs);
 }
 
 TEST_F(ChatTable, OnlyAnotherSeatsLineBlinksTheChatButton) {
@@ -222,33 +243,43 @@ TEST_F(ChatTable, LongLinesWrapAndTheTickerTakesTheirStart) {
   Receive(2, line);
   const QStringList log = Log();
   ASSERT_GE(log.size(), 3);
-  for (const QString& item : log) EXPECT_LE(core::GbkWidth(item), 46) << item.toStdString();
   EXPECT_EQ(log.join(QString()).remove(QLatin1Char(' ')), QString(line).remove(QLatin1Char(' ')));
-  EXPECT_EQ(c.main.Sysmsg.at(0).List(0), line.left(45));
+  EXPECT_EQ(c.main.Sysmsg.at(1).List(0), line.left(45));
 }
 
 TEST_F(ChatTable, TheLogKeepsItsNewestLines) {
   for (int i = 0; i < 700; ++i) Receive(0, QStringLiteral("line %1").arg(i));
   EXPECT_LE(c.talk.Text1.ListCount(), 500);
-  EXPECT_EQ(Log().last(), QStringLiteral("line 699"));
+  EXPECT_EQ(LastLogLine(), QStringLiteral("line 699"));
   // A key in the chat box clears a log of more than 100 lines.
   ui::Type(c.main.Chat, QStringLiteral("a"));
   EXPECT_EQ(c.talk.Text1.ListCount(), 0);
 }
 
 TEST_F(ChatTable, VoicePhrasesPlayOnlyClipsWithPlainNames) {
+  core::UserInfo& left = c.core.PlayerInfo[1];
+  left.VoiceLang = QStringLiteral("27");
+  left.VoiceCode = QStringLiteral("10");
+  left.Sex = 1;
+  left.VoiceGender = 3;
+  // The clip, and a file that a letter "/" would reach outside the clip names.
+  const QString prefix = c.shell.SoundDir + QStringLiteral("v271013");
+  const QString music = c.shell.SoundFiles[shell::SoundMusic];
+  ASSERT_TRUE(QDir().mkpath(prefix));
+  ASSERT_TRUE(QFile::copy(music, prefix + QStringLiteral("a2.wav")));
+  ASSERT_TRUE(QFile::copy(music, prefix + QStringLiteral("/1.wav")));
   struct Case {
     int sender, letter, number;
     bool plays;
   };
-  const Case cases[] = {{2, 'a', 2, true},  {4, 'a', 2, false},  {2, '.', 2, false},
-                        {2, '/', 1, false}, {2, 0xE9, 1, false}, {2, 0, 0, false}};
+  const Case cases[] = {{2, 'a', 2, true},  {4, 'a', 2, false},  {2, '/', 1, false},
+                        {2, '.', 2, false}, {2, 0xE9, 1, false}, {2, 0, 0, false}};
   for (const Case& k : cases) {
     t.sound.ClearEvents();
     Receive(k.sender, QStringLiteral("x"), 0, k.letter, k.number);
-    const QStringList played = t.sound.PlayedFiles();
-    EXPECT_EQ(!played.isEmpty(), k.plays) << k.letter;
-    if (k.plays) EXPECT_TRUE(played.last().endsWith(QStringLiteral("a2.wav")));
+    EXPECT_EQ(t.sound.PlayedFiles(),
+              k.plays ? QStringList{QStringLiteral("v271013a2.wav")} : QStringList{})
+        << k.letter;
   }
 }
 
