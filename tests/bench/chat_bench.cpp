@@ -48,7 +48,7 @@ void BM_ChatLineToLogAndTicker(benchmark::State& state) {
     ring.write = (ring.read + core::FrameSize) % core::RingSize;
     core::ParseNextMessage(c);
   }
-  if (c.main.Sysmsg.at(1).ListCount() != 1) state.SkipWithError("the ticker shows no line");
+  if (c.main.Sysmsg.at(0).ListCount() != 1) state.SkipWithError("the ticker shows no line");
 }
 BENCHMARK(BM_ChatLineToLogAndTicker)->Repetitions(5)->ReportAggregatesOnly(true);
 
