@@ -9,25 +9,23 @@ namespace {
 constexpr int KeyAlt = 18;
 constexpr int KeyC = 67;
 
-void PlaceChatLog(Client& c, ChatLogPlace place) {
-  const platform::Form& table = c.main.form;
-  const platform::PictureBox& pic = c.main.Pic1;
-  platform::Form& log = c.talk.form;
-  double left = table.Left() + pic.Left() + 0.30 * pic.Width();
-  double top = table.Top() + pic.Top() + 0.66 * pic.Height();
-  if (c.table.ScaleY < 1) {
-    top = table.Top() + pic.Top() + 0.60 * table.Height();
-    left = place == ChatLogPlace::ByToolbar
-               ? table.Left() + pic.Left() + c.main.imgLocation.Left() - log.Width()
-               : table.Left() + pic.Left() + 0.27 * table.Width();
-  }
-  log.Move(left, top, log.Width(), log.Height());
-}
-
 }  // namespace
 
+void PlaceOverChatArea(Client& c, platform::Form& window, bool smallScreen, bool byStrip) {
+  const platform::Form& table = c.main.form;
+  const platform::PictureBox& pic = c.main.Pic1;
+  double left = table.Left() + pic.Left() + 0.30 * pic.Width();
+  double top = table.Top() + pic.Top() + 0.66 * pic.Height();
+  if (smallScreen) {
+    top = table.Top() + pic.Top() + 0.60 * table.Height();
+    left = byStrip ? table.Left() + pic.Left() + c.main.imgLocation.Left() - window.Width()
+                   : table.Left() + pic.Left() + 0.27 * table.Width();
+  }
+  window.Move(left, top, window.Width(), window.Height());
+}
+
 void ShowChatLog(Client& c, ChatLogPlace place) {
-  PlaceChatLog(c, place);
+  PlaceOverChatArea(c, c.talk.form, c.table.ScaleY < 1, place == ChatLogPlace::ByToolbar);
   c.talk.form.Show();
 }
 

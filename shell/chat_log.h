@@ -3,6 +3,9 @@
 // and the Alt then C shortcut; its top strip and its own Alt then C close it.
 
 struct Client;
+namespace platform {
+class Form;
+}
 
 namespace shell {
 
@@ -10,6 +13,9 @@ namespace shell {
 // toolbar's rule, which on a small screen puts it left of the phrase strip.
 enum class ChatLogPlace { ByChatBox, ByToolbar };
 
+// Places `window` over the table's chat area; on a small screen lower down, its left at
+// 0.27 of the table window's width or, `byStrip`, its right edge on the phrase strip's left.
+void PlaceOverChatArea(Client& c, platform::Form& window, bool smallScreen, bool byStrip);
 // Hides the log when it is shown, else places and shows it.
 void ToggleChatLog(Client& c, ChatLogPlace place);
 // Places and shows the log (the Alt then C shortcut on the table).

@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "core/ini_file.h"
 #include "shell/chat.h"
+#include "shell/chat_log.h"
 #include "shell/dialog_style.h"
 
 HuifuForm::HuifuForm() : List1(form), Label1(form) {
@@ -43,19 +44,6 @@ void huifu_Form_Load(Client& c) {
   h.Loaded = true;
 }
 
-void PlacePhraseWindow(Client& c) {
-  const platform::Form& table = c.main.form;
-  const platform::PictureBox& pic = c.main.Pic1;
-  platform::Form& w = c.huifu.form;
-  double left = table.Left() + pic.Left() + 0.30 * pic.Width();
-  double top = table.Top() + pic.Top() + 0.66 * pic.Height();
-  if (c.table.ScaleX < 1) {
-    top = table.Top() + pic.Top() + 0.60 * table.Height();
-    left = table.Left() + pic.Left() + c.main.imgLocation.Left() - w.Width();
-  }
-  w.Move(left, top, w.Width(), w.Height());
-}
-
 }  // namespace
 
 QStringList ReadPhrases(const QString& path) {
@@ -74,7 +62,7 @@ void imgword1_Click(Client& c) {
   if (!h.Loaded) huifu_Form_Load(c);
   if (c.talk.form.Visible()) c.talk.form.Hide();
   if (h.form.Visible()) return h.form.Hide();
-  PlacePhraseWindow(c);
+  PlaceOverChatArea(c, h.form, c.table.ScaleX < 1, true);
   h.List1.SetVisible(true);
   h.form.Show();
 }
