@@ -16,6 +16,7 @@
 #include "play/state.h"
 #include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
+#include "shell/player_card.h"
 #include "shell/state.h"
 #include "table/state.h"
 
@@ -56,4 +57,5 @@ struct Client {
   HeroForm Hero;
   FrmExit frmExit;
   FrmOtherExit frmOtherExit;
+  InformationForm Information;
 };

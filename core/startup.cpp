@@ -12,7 +12,6 @@
 #include "core/socks5.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
-#include "shell/hot_keys.h"
 #include "shell/skin_frame.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -207,8 +206,7 @@ void Form_Load(Client& c, const QString& commandLine) {
   c.core.start.LoginPacket = *login;
 
   Connect(c);
-  c.main.form.Show();
-  shell::Form_Resize(c);  // showing the window resizes it
+  c.main.form.Show();  // showing the window resizes it: Form_Resize runs
   if (c.sys.process.Ended()) return;
   if (c.core.start.RobotMode) {
     c.main.form.SetCaption(c.core.start.RobotCaption);

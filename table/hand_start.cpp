@@ -1,6 +1,7 @@
 #include "table/hand_start.h"
 
 #include "app/client.h"
+#include "shell/exit_dialogs.h"
 #include "core/frames.h"
 #include "core/general.h"
 #include "core/lobby_link.h"
@@ -100,6 +101,7 @@ void OnHandStart(Client& c) {
   core.tasks.DeferCmd21 = false;
   core.GameStarted = true;
   c.shell.ShuffleEnabled = false;
+  if (c.frmExit.form.Visible()) shell::UnloadExitDialog(c);
   core.LeaveOnReady = false;
   c.frmReconnect.ReconnectAttempts = 0;
   c.frmReconnect.ReconnectCountdown = 0;

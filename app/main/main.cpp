@@ -12,8 +12,10 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_sound.h"
+#include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
+  platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/web_browser.h"
+
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
