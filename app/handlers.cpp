@@ -25,7 +25,9 @@ void ConnectHandlers(Client& c) {
   m.Winsock1.Error = [&c](int number, const QString&) { core::Winsock1_Error(c, number); };
   m.AnNiu.Click = [&c](int index) { shell::AnNiu_Click(c, index); };
   m.operZ.Click = [&c](int index) { play::operZ_Click(c, index); };
-  m.operZ.MouseMove = [&c](int index, int, int, double, double) { play::operZ_MouseMove(c, index); };
+  m.operZ.MouseMove = [&c](int index, int, int, double, double) {
+    play::operZ_MouseMove(c, index);
+  };
   m.MJ_Image.MouseMove = [&c](int index, int, int, double, double) {
     play::MJ_Image_MouseMove(c, index);
   };
@@ -44,10 +46,15 @@ void ConnectHandlers(Client& c) {
   m.WebBrowser2.NavigateError = [&c] { shell::WebBrowser2_NavigateError(c); };
   m.form.Resize = [&c] { shell::Form_Resize(c); };
   m.form.MouseMove = [&c](int, int, double, double) { shell::RestoreTitleButtons(c); };
-  m.Sysmsg.KeyDown = [&c](int, int& keyCode, int shift) { shell::Sysmsg_KeyDown(c, keyCode, shift); };
+  m.Sysmsg.KeyDown = [&c](int, int& keyCode, int shift) {
+    shell::Sysmsg_KeyDown(c, keyCode, shift);
+  };
   m.Chat.KeyDown = [&c](int& keyCode, int shift) { shell::Chat_KeyDown(c, keyCode, shift); };
-  m.AnNiu.MouseMove = [&c](int index, int, int, double, double) { shell::AnNiu_MouseMove(c, index); };
-  for (auto* seatLabels : {&m.Tou.MouseMove, &m.Nid.MouseMove, &m.Cash.MouseMove, &m.Level.MouseMove})
+  m.AnNiu.MouseMove = [&c](int index, int, int, double, double) {
+    shell::AnNiu_MouseMove(c, index);
+  };
+  for (auto* seatLabels :
+       {&m.Tou.MouseMove, &m.Nid.MouseMove, &m.Cash.MouseMove, &m.Level.MouseMove})
     *seatLabels = [&c](int index, int, int, double, double) { shell::Tou_MouseMove(c, index); };
   m.ImgClose.Click = [&c](int index) { shell::ImgClose_Click(c, index); };
   m.ImgMin.Click = [&c](int index) { shell::ImgMin_Click(c, index); };
@@ -63,15 +70,21 @@ void ConnectHandlers(Client& c) {
       shell::TitleButton_MouseMove(c, close, index);
     };
   }
-  m.LbMove.MouseDown = [&c](int button, int, double x, double y) { shell::LbMove_MouseDown(c, button, x, y); };
-  m.LbMove.MouseMove = [&c](int button, int, double x, double y) { shell::LbMove_MouseMove(c, button, x, y); };
+  m.LbMove.MouseDown = [&c](int button, int, double x, double y) {
+    shell::LbMove_MouseDown(c, button, x, y);
+  };
+  m.LbMove.MouseMove = [&c](int button, int, double x, double y) {
+    shell::LbMove_MouseMove(c, button, x, y);
+  };
   m.imgword1.MouseMove = [&c](int, int, double, double) { shell::imgword1_MouseMove(c); };
   m.imgword2.MouseMove = [&c](int, int, double, double) { shell::imgword2_MouseMove(c); };
   m.Bank.MouseMove = [&c](int, int, double, double) { shell::Bank_MouseMove(c); };
   m.imgLocation.MouseMove = [&c](int, int, double, double) { shell::imgLocation_MouseMove(c); };
-  for (platform::InputEvents* dice : {static_cast<platform::InputEvents*>(&m.imgBeishu), static_cast<platform::InputEvents*>(&m.lblDifen)})
+  for (platform::InputEvents* dice : {static_cast<platform::InputEvents*>(&m.imgBeishu),
+                                      static_cast<platform::InputEvents*>(&m.lblDifen)})
     dice->MouseMove = [&c](int, int, double, double) { shell::DiceMultiplier_MouseMove(c); };
-  for (platform::InputEvents* wealth : {static_cast<platform::InputEvents*>(&m.Imgwealth), static_cast<platform::InputEvents*>(&m.lbwealth)})
+  for (platform::InputEvents* wealth : {static_cast<platform::InputEvents*>(&m.Imgwealth),
+                                        static_cast<platform::InputEvents*>(&m.lbwealth)})
     wealth->MouseMove = [&c](int, int, double, double) { shell::WealthMultiplier_MouseMove(c); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

@@ -99,7 +99,8 @@ MainForm::MainForm(platform::Clock& clock)
   }
   Design(Chi.at(0), 504, 256, 25, 25, false);
   Stretched(Chi.at(0));
-  for (int i = 1; i <= 5; ++i) Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
+  for (int i = 1; i <= 5; ++i)
+    Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
   Design(Gang.at(0), 600, 328, 33, 25, false);
   Stretched(Gang.at(0));
   for (int i = 1; i <= 4; ++i) Design(Gang.Load(i), 600, 328 - 24 * i, 33, 25, false);

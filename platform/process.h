@@ -3,7 +3,6 @@
 // exits the process, tests record the end and keep running.
 
 #include <QString>
-
 #include <functional>
 #include <vector>
 

@@ -1,14 +1,13 @@
 #include "platform/web_browser.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
 #include <memory>
-
-#include <unistd.h>
 
 namespace platform {
 

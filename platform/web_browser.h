@@ -6,12 +6,10 @@
 
 #include <QPointer>
 #include <QString>
-
+#include <QWidget>
 #include <functional>
 
 #include "platform/container.h"
-
-#include <QWidget>
 
 namespace platform {
 

@@ -30,7 +30,7 @@ struct FrmOtherExit {
 
   bool Loaded = false;
   platform::Form form;
-  platform::Label Label1;  // the reason, set by the caller
+  platform::Label Label1;     // the reason, set by the caller
   platform::Image imgOK;      // back to the lobby
   platform::Image imgCancel;  // view the table
 };

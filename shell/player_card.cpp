@@ -1,7 +1,6 @@
 #include "shell/player_card.h"
 
 #include <QPainter>
-
 #include <array>
 #include <cmath>
 
@@ -99,16 +98,16 @@ void Tou_MouseMove(Client& c, int index) {
     left += std::floor(std::nearbyint((index - 1) * pic.Width()) / 3);
   }
   card.form.Move(left, top, card.form.Width(), card.form.Height());
-  const std::array<QString, 9> values = {player.NickName,
-                                         player.Sex != 0 ? QStringLiteral("男")
-                                                         : QStringLiteral("女"),
-                                         player.Location,
-                                         PlainNumber(player.Points),
-                                         PlainNumber(player.Credit),
-                                         QString::number(player.LoginCount),
-                                         QString::number(player.DropCount),
-                                         QString::number(player.WinCount),
-                                         QString::number(player.LossCount)};
+  const std::array<QString, 9> values = {
+      player.NickName,
+      player.Sex != 0 ? QStringLiteral("男") : QStringLiteral("女"),
+      player.Location,
+      PlainNumber(player.Points),
+      PlainNumber(player.Credit),
+      QString::number(player.LoginCount),
+      QString::number(player.DropCount),
+      QString::number(player.WinCount),
+      QString::number(player.LossCount)};
   for (int row = 0; row < 9; ++row) card.Inf.at(row).SetCaption(values[row]);
   card.form.Show();
 }

@@ -1,7 +1,6 @@
 #include "shell/skin_frame.h"
 
 #include <QPainter>
-
 #include <array>
 
 #include "app/client.h"

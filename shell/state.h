@@ -3,7 +3,6 @@
 
 #include <QPointF>
 #include <QString>
-
 #include <array>
 
 #include "shell/chat_filter.h"

@@ -70,8 +70,8 @@ void Results(Client& c) {
 // its scheme.
 QString RulesPage(const Client& c) {
   const QString& site = c.settings.WebSite;
-  const bool hasScheme = site.startsWith(QLatin1String("http://")) ||
-                         site.startsWith(QLatin1String("https://"));
+  const bool hasScheme =
+      site.startsWith(QLatin1String("http://")) || site.startsWith(QLatin1String("https://"));
   return (hasScheme ? site : QStringLiteral("http://") + site) + RulesPath;
 }
 
@@ -110,7 +110,7 @@ void AnNiu_Click(Client& c, int index) {
 void AnNiu_MouseMove(Client& c, int index) {
   if (index < 0 || index > 8 || c.table.ButtonHover[index]) return;
   c.table.ButtonHover[index] = true;
-  const int hover = index < 2             ? 2 * index + 1
+  const int hover = index < 2              ? 2 * index + 1
                     : index == ReadyButton ? (c.core.HandNo < 1 && c.shell.HoverReset ? 5 : 7)
                                            : 2 * index + 3;
   LoadButtonPicture(c, index, hover);

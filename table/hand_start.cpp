@@ -1,11 +1,11 @@
 #include "table/hand_start.h"
 
 #include "app/client.h"
-#include "shell/exit_dialogs.h"
 #include "core/frames.h"
 #include "core/general.h"
 #include "core/lobby_link.h"
 #include "platform/dialogs.h"
+#include "shell/exit_dialogs.h"
 #include "table/dice.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"

@@ -65,7 +65,7 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
 
 TEST(LoginResult, OnlyAWebAddressIsNavigated) {
   for (const QByteArray& page : {QByteArray(), QByteArray("page"), QByteArray("file:///etc/passwd"),
-                                QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
+                                 QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
     Started s;
     QByteArray reply = LoginReply(1, 0, 0, 0);
     reply.replace(16, page.size(), page);

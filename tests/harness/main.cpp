@@ -1,9 +1,9 @@
 // Every test program runs with a widget application on the offscreen platform, so that
 // windows, timers and sockets work as in the client and nothing needs a display.
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "platform/web_browser.h"
 

@@ -2,12 +2,11 @@
 // page server on loopback.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
-#include <unistd.h>
 
 #include "core/commands.h"
 #include "tests/core/table_frames.h"
