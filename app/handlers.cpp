@@ -11,6 +11,7 @@
 #include "shell/hot_keys.h"
 #include "shell/hover.h"
 #include "shell/player_card.h"
+#include "shell/shuffle_display.h"
 #include "shell/skin_frame.h"
 #include "shell/toolbar.h"
 #include "shell/web_panes.h"
@@ -19,6 +20,7 @@ void ConnectHandlers(Client& c) {
   auto& m = c.main;
   m.TimerBong.OnTimer = [&c] { core::TimerBong_Timer(c); };
   m.TimerKeepAlive.OnTimer = [&c] { core::TimerKeepAlive_Timer(c); };
+  m.TimerShuffle.OnTimer = [&c] { shell::TimerShuffle_Timer(c); };
   m.Winsock1.OnConnect = [&c] { core::Winsock1_Connect(c); };
   m.Winsock1.DataArrival = [&c](int bytesTotal) { core::Winsock1_DataArrival(c, bytesTotal); };
   m.Winsock1.OnClose = [&c] { core::Winsock1_Close(c); };

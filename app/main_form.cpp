@@ -88,6 +88,7 @@ MainForm::MainForm(platform::Clock& clock)
   Zhuang.SetBackStyle(0);
   Zhuang.SetForeColor(QColor(0xff, 0xe8, 0xa0));
   Design(ZhiNan, 8, 110, 77, 77, false);
+  Stretched(Tou.at(0));  // portraits take the card's size, not their picture's
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);
@@ -149,6 +150,8 @@ MainForm::MainForm(platform::Clock& clock)
   Bird.SetStretch(true);
   SZ_Image.at(0).SetVisible(false);  // a store of pictures, never shown itself
   Bank.Move(0, 0, 55, 31);
+  Bank.SetStretch(true);  // the small table shrinks the button with its picture
+  imgLocation.SetPicture(RoomBar(394, 39));
 
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);

@@ -51,6 +51,7 @@ void frmOtherExit_imgOK_Click(Client& c);
 void frmOtherExit_imgCancel_Click(Client& c);
 
 void UnloadExitDialog(Client& c);
+void UnloadOtherExit(Client& c);
 void UnloadExitDialogs(Client& c);
 
 }  // namespace shell

@@ -63,6 +63,15 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("http://127.0.0.1:9/top.gamead?x=1#f"));
 }
 
+TEST(LoginResult, TheNoticeOfAnEndedTableDoesNotStayOverTheNext) {
+  Started s;
+  Dispatch(s.c, Frame(core::CmdTableClosed));
+  ASSERT_TRUE(s.c.frmOtherExit.form.Visible());
+  Dispatch(s.c, LoginReply(1));
+  EXPECT_FALSE(s.c.frmOtherExit.form.Visible());
+  EXPECT_FALSE(s.c.frmOtherExit.Loaded);
+}
+
 TEST(LoginResult, OnlyAWebAddressIsNavigated) {
   for (const QByteArray& page : {QByteArray(), QByteArray("page"), QByteArray("file:///etc/passwd"),
                                  QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
