@@ -23,15 +23,6 @@ namespace ui = platform::ui;
 constexpr uint32_t ScMinimize = 0xF020;
 constexpr uint32_t ScRestore = 0xF120;
 
-const QString kLoggedIn = QStringLiteral(
-    "accept within=5000\n"
-    "expect cmd=18 within=5000\n"
-    "send cmd=18 v3=1 v1=4 echo=ABCD\n"
-    "send cmd=20 seat=15 text@16=\"Me\" text@168=\"me\"\n"
-    "send cmd=3 seat=1 text@16=\"a\"\nsend cmd=3 seat=2 text@16=\"b\"\n"
-    "send cmd=3 seat=4 text@16=\"me\"\nsend cmd=3 seat=8 text@16=\"c\"\n"
-    "wait 60000\n");
-
 bool ShowsPicture(Client& c, const platform::PictureTarget& target, int id) {
   platform::Image probe(c.main.Pic1);
   table::LoadGifResource(c, id, QStringLiteral("GIF"), probe);
@@ -116,7 +107,7 @@ TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
 TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(kLoggedIn);
+  t.Serve(kLoggedInAtFullTable);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
