@@ -110,6 +110,8 @@ void RunReceive(Client& c) {
       if (c.core.GameRunning) t.SilenceTicks = 0;
       DispatchServerMessage(c);
     }
+    if (c.sys.process.Ended()) return;
+    TakeReceivedBytes(c);
   }
   t.RecvTicks = FrameWaiting(c) ? 1 : 0;
 }

@@ -35,7 +35,8 @@ void ShowNetError(Client& c, int16_t errNumber) {
   if (body.isEmpty()) return;
   MinimizeLobby(c);
   if (c.sys.process.Ended()) return;
-  c.sys.dialogs.MsgBox(QStringLiteral("尊敬的用户，") + body + QStringLiteral("感谢您对Velora游戏中心的支持！"),
+  c.sys.dialogs.MsgBox(QStringLiteral("尊敬的用户，") + body + QStringLiteral("感谢您对") +
+                           c.settings.GameCentreName + QStringLiteral("的支持！"),
                        c.settings.AppTitle + QStringLiteral(" - 网络连接提示"));
   RestoreLobbyAndEnd(c);
 }

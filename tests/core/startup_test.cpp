@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/instance_lock.h"
 #include "tests/harness/test_client.h"
 
@@ -71,6 +73,22 @@ TEST(StartUp, SecondCopyEndsWithItsMessage) {
   EXPECT_EQ(t.dialogs.shown[0].prompt, QStringLiteral(" Dunmere麻将游戏已经运行！"));
   EXPECT_EQ(t.dialogs.shown[0].title, QStringLiteral("警告"));
   EXPECT_TRUE(first.Held());
+}
+
+TEST(StartUp, AnUnsafeWindowsFolderEndsWithItsOwnMessage) {
+  TestClient t;
+  // Open to other users: anyone could stand in for the lobby there.
+  ASSERT_TRUE(QFile::setPermissions(t.folder.Path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::WriteOther |
+                                                         QFile::ReadOther | QFile::ExeOther));
+  t.Serve(kLoginScript);
+  t.Start(t.DirectLine());
+  EXPECT_TRUE(t.process.Ended());
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_TRUE(t.dialogs.shown[0].prompt.contains(QStringLiteral("open to other users")))
+      << t.dialogs.shown[0].prompt.toStdString();
+  EXPECT_FALSE(t.dialogs.shown[0].prompt.contains(QStringLiteral("已经运行")));
+  EXPECT_EQ(t.client->main.Winsock1.State(), platform::sckClosed);
 }
 
 TEST(StartUp, BadFieldsFailWithoutAConnection) {
