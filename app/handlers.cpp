@@ -10,6 +10,7 @@
 #include "play/stake_choice.h"
 #include "play/table_input.h"
 #include "shell/hot_keys.h"
+#include "shell/shuffle_display.h"
 #include "shell/toolbar.h"
 
 void ConnectHandlers(Client& c) {
@@ -17,6 +18,7 @@ void ConnectHandlers(Client& c) {
   auto& m = c.main;
   m.TimerBong.OnTimer = GuardedHandler(c, [&c] { core::TimerBong_Timer(c); });
   m.TimerKeepAlive.OnTimer = GuardedHandler(c, [&c] { core::TimerKeepAlive_Timer(c); });
+  m.TimerShuffle.OnTimer = GuardedHandler(c, [&c] { shell::TimerShuffle_Timer(c); });
   m.Winsock1.OnConnect = GuardedHandler(c, [&c] { core::Winsock1_Connect(c); });
   m.Winsock1.DataArrival =
       GuardedHandler(c, [&c](int bytesTotal) { core::Winsock1_DataArrival(c, bytesTotal); });

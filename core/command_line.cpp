@@ -59,7 +59,7 @@ CommandLineResult ParseCommandLine(const QString& text) {
     result.empty = true;
     return result;
   }
-  CommandLine line;
+  CommandLine& line = result.line;
   line.WatchMode = !rest.endsWith(QLatin1Char('$'));
 
   auto fail = [&](int field) {
@@ -109,7 +109,7 @@ CommandLineResult ParseCommandLine(const QString& text) {
     }
     line.WatchedUserId = *id;
   }
-  result.line = line;
+  result.ok = true;
   return result;
 }
 
