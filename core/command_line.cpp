@@ -1,7 +1,6 @@
 #include "core/command_line.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace core {
@@ -80,21 +79,51 @@ CommandLineResult ParseCommandLine(const QString& text) {
     rest.remove(0, end + 1);
     line.fieldsRead = field;
     switch (field) {
-      case 1: line.UserName = value; break;
-      case 2: line.Token = value; break;
-      case 3: line.ServerHost = value; break;
-      case 4: if (!number(value, line.ServerPort)) return fail(field); break;
-      case 5: line.TableCaption = value; break;
-      case 6: if (!number(value, line.ProxyType)) return fail(field); break;
-      case 7: line.ProxyHost = value; break;
-      case 8: if (!number(value, line.ProxyPort)) return fail(field); break;
-      case 9: line.ProxyUser = value; break;
-      case 10: line.ProxyPassword = value; break;
-      case 11: line.RobotMode = LeadingNumber(value) == 1.0; break;
-      case 12: line.LobbyTitle = value; break;
-      case 13: line.RobotCaption = value; break;
-      case 14: if (!number(value, line.ItemEnable)) return fail(field); break;
-      case 15: if (!number(value, line.ItemParam)) return fail(field); break;
+      case 1:
+        line.UserName = value;
+        break;
+      case 2:
+        line.Token = value;
+        break;
+      case 3:
+        line.ServerHost = value;
+        break;
+      case 4:
+        if (!number(value, line.ServerPort)) return fail(field);
+        break;
+      case 5:
+        line.TableCaption = value;
+        break;
+      case 6:
+        if (!number(value, line.ProxyType)) return fail(field);
+        break;
+      case 7:
+        line.ProxyHost = value;
+        break;
+      case 8:
+        if (!number(value, line.ProxyPort)) return fail(field);
+        break;
+      case 9:
+        line.ProxyUser = value;
+        break;
+      case 10:
+        line.ProxyPassword = value;
+        break;
+      case 11:
+        line.RobotMode = LeadingNumber(value) == 1.0;
+        break;
+      case 12:
+        line.LobbyTitle = value;
+        break;
+      case 13:
+        line.RobotCaption = value;
+        break;
+      case 14:
+        if (!number(value, line.ItemEnable)) return fail(field);
+        break;
+      case 15:
+        if (!number(value, line.ItemParam)) return fail(field);
+        break;
     }
     // A watch line carries five fields and then the user id.
     if (line.WatchMode && field == 5) break;

@@ -5,10 +5,10 @@
 #include "app/client.h"
 #include "core/chat_line.h"
 #include "core/commands.h"
-#include "core/lobby_link.h"
-#include "core/socks5.h"
 #include "core/gbk.h"
 #include "core/general.h"
+#include "core/lobby_link.h"
+#include "core/socks5.h"
 
 namespace core {
 

@@ -23,7 +23,8 @@ QString TrimBlanks(const QString& text) {
 
 // Callers go on whatever a write gives; a refused or failed one is still told, on stderr.
 void ReportUnwritten(bool written, const QString& file, const QString& what) {
-  if (!written) QTextStream(stderr) << "dunmere-table: " << file << ": " << what << " was not written\n";
+  if (!written)
+    QTextStream(stderr) << "dunmere-table: " << file << ": " << what << " was not written\n";
 }
 
 }  // namespace

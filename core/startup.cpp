@@ -30,9 +30,7 @@ constexpr int TableWidth = 1024;
 constexpr int16_t DirectConnection = 0;
 constexpr int16_t Socks5Connection = 5;
 
-void Warn(Client& c, const QString& text) {
-  c.sys.dialogs.MsgBox(text, QStringLiteral("警告"));
-}
+void Warn(Client& c, const QString& text) { c.sys.dialogs.MsgBox(text, QStringLiteral("警告")); }
 
 void FitToScreen(Client& c) {
   auto& m = c.main;
@@ -210,7 +208,8 @@ void Form_Load(Client& c, const QString& commandLine) {
   c.core.frames.ProxyTunnelUp = true;
 
   const auto login = BuildLoginPacket(line.UserName, line.Token);
-  if (!login) return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
+  if (!login)
+    return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
   c.core.start.LoginPacket = *login;
 
   Connect(c);

@@ -143,8 +143,8 @@ void ShowChowOptions(Client& c, int tile) {
   const auto& pung = c.main.Operation.at(1);
   for (int k = 0; k < 2 * n; ++k) {
     const double h = 0.8 * c.table.TileH[0];
-    ShowOption(c, c.main.Chi.at(k), p.ChowOptions[k], pung.Left() + 0.8 * c.table.TileW[0] * (k % 2),
-               chow.Top() - h * (k / 2));
+    ShowOption(c, c.main.Chi.at(k), p.ChowOptions[k],
+               pung.Left() + 0.8 * c.table.TileW[0] * (k % 2), chow.Top() - h * (k / 2));
   }
   RestartClockForPicker(c);
 }
@@ -203,8 +203,8 @@ void ShowKongOptions(Client& c) {
     // One kong found: it goes out once, as the kind it was found as.
     c.main.Operation.at(2).SetVisible(false);
     SendKong(c, firstKind, p.KongOptions[0]);
-    shell::PlayVoiceClip(c, 0, firstKind == ConcealedKong ? QStringLiteral("04.wav")
-                                                          : QStringLiteral("03.wav"));
+    shell::PlayVoiceClip(
+        c, 0, firstKind == ConcealedKong ? QStringLiteral("04.wav") : QStringLiteral("03.wav"));
     return;
   }
   for (int i : {0, 1, 3, 4}) c.main.Operation.at(i).SetVisible(false);
@@ -236,8 +236,8 @@ void Gang_Click(Client& c, int index) {
   if (p.ClaimFlags & AddedKong) {
     // The kong is announced before its kind is known, whatever is sent after.
     voice();
-    const bool single = (k + 1 < end && code(k + 1) != code(k)) ||
-                        (k == end - 1 && code(k - 1) != code(k));
+    const bool single =
+        (k + 1 < end && code(k + 1) != code(k)) || (k == end - 1 && code(k - 1) != code(k));
     if (single) return choose(AddedKong);
   }
   if (k + 3 < end && (p.ClaimFlags & ConcealedKong) && code(k + 3) == code(k)) {

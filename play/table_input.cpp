@@ -101,8 +101,7 @@ void MJ_Image_MouseMove(Client& c, int index) {
 void MJ_Image_MouseDown(Client& c, int index) {
   HideChatWindows(c);
   const auto& p = c.play;
-  if (p.PlayMode == 3 || !c.core.LoggedIn || !core::IsTileInHand(c, index) || !p.MayDiscard)
-    return;
+  if (p.PlayMode == 3 || !c.core.LoggedIn || !core::IsTileInHand(c, index) || !p.MayDiscard) return;
   Discard(c, index);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QStringList>
-
 #include <chrono>
 
 #include "app/client.h"
@@ -27,8 +26,8 @@ int main(int argc, char* argv[]) {
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
   platform::QtSoundDevice sound;
-  Client client({clock, random, process, dialogs, screen, sound,
-                 QCoreApplication::applicationDirPath()});
+  Client client(
+      {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
   StartScreenshots(client);
   core::Form_Load(client, args.join(QLatin1Char(' ')));

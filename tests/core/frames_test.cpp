@@ -1,12 +1,13 @@
 // Frames out through the send ring and in through the receive ring, with chat lines.
 
+#include "core/frames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "core/commands.h"
-#include "core/frames.h"
 #include "core/gbk.h"
 #include "tests/harness/test_client.h"
 
@@ -146,8 +147,9 @@ TEST(Frames, ItemMessagesInChatFramesAreNotShown) {
 TEST(Frames, QueuedFramesLeaveOnePerTick) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1\n"
-                         "expect cmd=7 within=5000\nexpect cmd=2 within=5000\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1\n"
+                     "expect cmd=7 within=5000\nexpect cmd=2 within=5000\n"));
   t.Start(t.DirectLine());
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.core.LoggedIn; }));
@@ -166,8 +168,9 @@ TEST(Frames, QueuedFramesLeaveOnePerTick) {
 TEST(Frames, NothingQueuedGoesOutBeforeTheLoginIsAccepted) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nwait 500\n"
-                         "send cmd=18 v3=1\nexpect cmd=7 within=5000\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nwait 500\n"
+                     "send cmd=18 v3=1\nexpect cmd=7 within=5000\n"));
   t.Start(t.DirectLine());
   Client& c = *t.client;
   core::MsgInfo early;

@@ -14,7 +14,8 @@ namespace {
 using harness::TestClient;
 using harness::TestLobby;
 
-const QString kLoginScript = QStringLiteral("accept within=5000\nexpect cmd=18 len=272 within=5000\n");
+const QString kLoginScript =
+    QStringLiteral("accept within=5000\nexpect cmd=18 len=272 within=5000\n");
 
 QByteArray ExpectedLogin() {
   QByteArray frame(272, '\0');
@@ -93,12 +94,11 @@ TEST(StartUp, AnUnsafeWindowsFolderEndsWithItsOwnMessage) {
 }
 
 TEST(StartUp, BadFieldsFailWithoutAConnection) {
-  for (const QString& line :
-       {QStringLiteral("alice$T$127.0.0.1$40000$Table$0$"),
-        QStringLiteral("alice$T$127.0.0.1$port$Table$0$"),
-        QStringLiteral("alice$T$127.0.0.1$6000$Table$zero$"),
-        QStringLiteral("alice$T$127.0.0.1$6000$Table$12x"),
-        QStringLiteral("南京$T$127.0.0.1$6000$Table$0$")}) {
+  for (const QString& line : {QStringLiteral("alice$T$127.0.0.1$40000$Table$0$"),
+                              QStringLiteral("alice$T$127.0.0.1$port$Table$0$"),
+                              QStringLiteral("alice$T$127.0.0.1$6000$Table$zero$"),
+                              QStringLiteral("alice$T$127.0.0.1$6000$Table$12x"),
+                              QStringLiteral("南京$T$127.0.0.1$6000$Table$0$")}) {
     TestClient t;
     t.Start(line);
     EXPECT_TRUE(t.process.Ended()) << line.toStdString();
@@ -134,9 +134,9 @@ TEST(StartUp, FitsTheWindowToTheScreen) {
     double scale;
     double formW, formH, picLeft, picTop;
   };
-  for (const Case& k : {Case{1024, 768, 1.0, 1024, 768, 0, 0},
-                        Case{1280, 1024, 1.0, 1040, 796, 8, 20},
-                        Case{1024, 600, 0.78125, 1024, 600, 0, 0}}) {
+  for (const Case& k :
+       {Case{1024, 768, 1.0, 1024, 768, 0, 0}, Case{1280, 1024, 1.0, 1040, 796, 8, 20},
+        Case{1024, 600, 0.78125, 1024, 600, 0, 0}}) {
     TestClient t(k.w, k.h);
     t.Serve(kLoginScript);
     t.Start(t.DirectLine());

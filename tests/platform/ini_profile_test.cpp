@@ -234,7 +234,7 @@ TEST_F(IniProfile, NamesThatReadBackAreWritten) {
   Put("[s]\nk=1\n");
   // "]" in a section (also as the second byte of 沒 9B 5D and 慮 91 5D) and "=" in a key.
   const std::pair<QByteArrayView, QByteArrayView> names[] = {
-      {"s]", "k"}, {"a]b", "k"}, {"\x9B\x5D", "k"}, {"\x91\x5D\x9B\x5D", "k"},
+      {"s]", "k"},  {"a]b", "k"},   {"\x9B\x5D", "k"},          {"\x91\x5D\x9B\x5D", "k"},
       {"s", "a=b"}, {"s", "a = b"}, {"\x9B\x5D", "x=\x91\x5D"},
   };
   for (const auto& [section, key] : names) {

@@ -21,8 +21,8 @@ QByteArray CommandLineOf(qint64 pid) {
 TEST(SecretsProcess, TheTokenAndTheProxyPasswordLeaveTheProcessCommandLine) {
   harness::ProcessTable table(QStringLiteral(DUNMERE_BUILD_DIR));
   const quint16 port = harness::FreeLowPorts(1).at(0);
-  const auto server = table.StartServer(
-      port, "accept within=20000\nexpect cmd=18 within=10000\nwait 20000\n");
+  const auto server =
+      table.StartServer(port, "accept within=20000\nexpect cmd=18 within=10000\nwait 20000\n");
   ASSERT_TRUE(server);
   // The lobby's window, which the client looks for once it shows its own.
   qputenv("DUNMERE_WINDOWS_DIR", table.Environment().value("DUNMERE_WINDOWS_DIR").toUtf8());

@@ -33,9 +33,9 @@ TEST(WindowsFolderProcess, TheProcessSocketIsRemovedAtEveryEnd) {
       server = table.StartServer(port, end.script);
       ASSERT_TRUE(server);
     }
-    harness::RunningProgram client(
-        QStringLiteral(DUNMERE_BUILD_DIR "/dunmere-table"),
-        {QStringLiteral("alice$T0K3N$127.0.0.1$%1$Table$0$").arg(port)}, table.Environment());
+    harness::RunningProgram client(QStringLiteral(DUNMERE_BUILD_DIR "/dunmere-table"),
+                                   {QStringLiteral("alice$T0K3N$127.0.0.1$%1$Table$0$").arg(port)},
+                                   table.Environment());
     const QString socket = folder + QStringLiteral("/pid-%1").arg(client.ProcessId());
     if (end.terminate) {
       ASSERT_TRUE(server->Heard("in  ")) << server->Output().toStdString();
