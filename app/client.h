@@ -18,6 +18,7 @@
 #include "shell/exit_dialogs.h"
 #include "shell/state.h"
 #include "table/state.h"
+#include "watch/state.h"
 
 namespace platform {
 class Dialogs;
@@ -45,6 +46,7 @@ struct Client {
   core::State core;
   table::State table;
   play::State play;
+  watch::State watch;
   shell::State shell;
 
   MainForm main;

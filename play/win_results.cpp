@@ -56,13 +56,18 @@ void PlayPatternVoices(Client& c, int rel) {
   }
 }
 
-void ApplyWinResult(Client& c, int rel) {
+bool MarkFirstWinner(Client& c, int rel) {
   auto& tv = c.table;
-  if (tv.WinnerRel >= 0) return;  // only the hand's first win marks a winner
+  if (tv.WinnerRel >= 0) return false;  // only the hand's first win marks a winner
   for (int i = 0; i < 4; ++i) c.Score.ID.at(i).SetForeColor(NameGreen);
   tv.WinnerRel = rel;
   c.Score.ID.at(rel).SetForeColor(WinnerRed);
-  if (rel != 0) return;
+  return true;
+}
+
+void ApplyWinResult(Client& c, int rel) {
+  auto& tv = c.table;
+  if (!MarkFirstWinner(c, rel) || rel != 0) return;
 
   const table::TileSize hand = table::ScaledTileSize(c, table::StandingTileSize, 0);
   tv.TileW[0] = hand.w;
