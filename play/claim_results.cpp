@@ -25,9 +25,9 @@ struct ClaimWord {
 };
 // Red-dragon and wild-tile kongs arrive as added kongs and are announced as those.
 constexpr ClaimWord ClaimWords[] = {
-    {core::OpChow, 0, "01.wav"},          {core::OpPung, 1, "02.wav"},
-    {core::OpKong, 2, "03.wav"},          {core::OpConcealedKong, 3, "04.wav"},
-    {core::OpAddedKong, 6, "03.wav"},     {core::OpWin, 7, nullptr},
+    {core::OpChow, 0, "01.wav"},      {core::OpPung, 1, "02.wav"},
+    {core::OpKong, 2, "03.wav"},      {core::OpConcealedKong, 3, "04.wav"},
+    {core::OpAddedKong, 6, "03.wav"}, {core::OpWin, 7, nullptr},
 };
 
 const ClaimWord* WordOf(int op) {
@@ -110,13 +110,24 @@ void ApplyClaim(Client& c, int op, uint8_t seatBit, const std::array<int, 3>& ti
     PlayPatternVoices(c, 0);
 
   switch (op) {
-    case core::OpChow: ApplyChowResult(c, rel, t); break;
-    case core::OpPung: ApplyPungResult(c, rel, t); break;
+    case core::OpChow:
+      ApplyChowResult(c, rel, t);
+      break;
+    case core::OpPung:
+      ApplyPungResult(c, rel, t);
+      break;
     case core::OpKong:
-    case core::OpConcealedKong: ApplyKongResult(c, rel, op, t); break;
-    case core::OpAddedKong: ApplyAddedKongResult(c, rel, t); break;
-    case core::OpWin: ApplyWinResult(c, rel); break;
-    default: break;
+    case core::OpConcealedKong:
+      ApplyKongResult(c, rel, op, t);
+      break;
+    case core::OpAddedKong:
+      ApplyAddedKongResult(c, rel, t);
+      break;
+    case core::OpWin:
+      ApplyWinResult(c, rel);
+      break;
+    default:
+      break;
   }
   StackConcealedRun(c, rel);
   if (rel == 1 && op == core::OpAddedKong) StackLeftSpecialKongs(c);

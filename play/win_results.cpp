@@ -76,8 +76,7 @@ void ApplyWinResult(Client& c, int rel) {
   // A hand of 3n + 2 tiles holds the winning tile itself: a self-drawn win.
   if ((own.ConcealedCount - 2) % 3 == 0) return;
   platform::Image* discard = TileImage(c, tv.LastDiscardImage);
-  const platform::Image* newest =
-      EntryImage(c, 0, own.ConcealedStart + own.ConcealedCount - 1);
+  const platform::Image* newest = EntryImage(c, 0, own.ConcealedStart + own.ConcealedCount - 1);
   if (!discard || !newest) return;
   discard->Move(newest->Left() + tv.TileW[0], own.HandY, tv.TileW[0], tv.TileH[0]);
   ShowFace(c, tv.LastDiscardImage, table::SetBottom, FaceOfCode(c.play.LastDiscardTile));

@@ -3,7 +3,6 @@
 // of the hand marks the winner.
 
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 

@@ -31,16 +31,22 @@ struct ClaimWord {
 
 ClaimWord WordOf(Client& c, int op, int t2) {
   switch (op) {
-    case core::OpChow: return {0, nullptr};
-    case core::OpPung: return {1, "02.wav"};
-    case core::OpKong: return {2, "03.wav"};
-    case core::OpConcealedKong: return {3, "06.wav"};
+    case core::OpChow:
+      return {0, nullptr};
+    case core::OpPung:
+      return {1, "02.wav"};
+    case core::OpKong:
+      return {2, "03.wav"};
+    case core::OpConcealedKong:
+      return {3, "06.wav"};
     case core::OpAddedKong:
       if (t2 == RedDragon) return {4, "04.wav"};
       if (t2 == c.table.WildTile) return {5, "05.wav"};
       return {6, "03.wav"};
-    case core::OpWin: return {7, "09.wav"};
-    default: return {-1, nullptr};
+    case core::OpWin:
+      return {7, "09.wav"};
+    default:
+      return {-1, nullptr};
   }
 }
 
@@ -60,9 +66,9 @@ void Announce(Client& c, int op, int rel, int t2) {
   }
   if (c.shell.SoundOn) {
     // A claim without a clip still ends the sound that was playing.
-    shell::PlayWaveFile(c, word.voice ? shell::VoiceClipPath(c, rel, QString::fromLatin1(word.voice))
-                                      : QString(),
-                        false);
+    shell::PlayWaveFile(
+        c, word.voice ? shell::VoiceClipPath(c, rel, QString::fromLatin1(word.voice)) : QString(),
+        false);
     shell::SetWaveVolume(c, 3000);
   }
   PauseUnlessBehind(c, BubbleSeconds);
@@ -117,7 +123,9 @@ void LayMeldEntry(Client& c, int rel, int k, bool toFront) {
       Place(c, image, p.HandX - 5 * k * sx, p.HandY + k * (h - 17 * sy), rel);
       ZOrder(c, image, 0);
       break;
-    case 2: Place(c, image, p.HandX - k * w, p.HandY, rel); break;
+    case 2:
+      Place(c, image, p.HandX - k * w, p.HandY, rel);
+      break;
     default:
       Place(c, image, p.HandX - 5 * k * sx - 10 * sx, p.HandY - k * (h - 17 * sy), rel);
       ZOrder(c, image, 1);
@@ -133,9 +141,15 @@ void PlaceHandTile(Client& c, int rel, int slot) {
   platform::Image* img = play::EntryImage(c, rel, slot);
   if (!img) return;
   switch (rel) {
-    case 1: img->Move(p.HandX - 5 * sx * slot, p.HandY + slot * hand.w / 2.0); break;
-    case 2: img->Move(p.HandX - slot * hand.w, p.HandY); break;
-    default: img->Move(p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * hand.w / 2.0); break;
+    case 1:
+      img->Move(p.HandX - 5 * sx * slot, p.HandY + slot * hand.w / 2.0);
+      break;
+    case 2:
+      img->Move(p.HandX - slot * hand.w, p.HandY);
+      break;
+    default:
+      img->Move(p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * hand.w / 2.0);
+      break;
   }
 }
 
@@ -168,7 +182,8 @@ void ApplyKong(Client& c, int rel, int op, const std::array<int, 3>& t) {
   Player& p = tv.Players[rel];
   const int tc = p.TileCount, cs = p.ConcealedStart, cc = p.ConcealedCount;
   const bool concealed = op == core::OpConcealedKong;
-  if (cc < (concealed ? 4 : 3) || !play::EntriesFit(tc - 2, tc) || !play::EntriesFit(cs, cs + cc - 1))
+  if (cc < (concealed ? 4 : 3) || !play::EntriesFit(tc - 2, tc) ||
+      !play::EntriesFit(cs, cs + cc - 1))
     return;
   tv.DrawFromHead = false;
   int fourth = -1;
@@ -255,12 +270,16 @@ void ApplyAddedKong(Client& c, int rel, const std::array<int, 3>& t) {
   } else if (code == tv.WildTile) {
     const int m = p.WildKongCount;
     switch (rel) {
-      case 0: img->Move(p.HandX + tv.TileW[0] - 2, p.HandY - 18 * m * sy); break;
+      case 0:
+        img->Move(p.HandX + tv.TileW[0] - 2, p.HandY - 18 * m * sy);
+        break;
       case 1:
         img->Move(p.HandX - 5 * sx, p.HandY + (h - 17 * sy) - 18 * m * sy);
         img->ZOrder(1);
         break;
-      case 2: img->Move(p.HandX - w, p.HandY - 18 * m * sy); break;
+      case 2:
+        img->Move(p.HandX - w, p.HandY - 18 * m * sy);
+        break;
       default:
         img->Move(p.HandX - 15 * sx, p.HandY - (h - 17) - 18 * m * sy);
         img->ZOrder(0);
@@ -273,9 +292,15 @@ void ApplyAddedKong(Client& c, int rel, const std::array<int, 3>& t) {
     if (k < 0) return;  // no pung of it: the tile keeps its place and picture
     const int j = k + 1;
     switch (rel) {
-      case 0: img->Move(p.HandX + j * (w - 2 * sx), p.HandY - 18 * sy); break;
-      case 1: img->Move(p.HandX - 5 * j * sx, p.HandY + j * (h - 17 * sy) - 17 * sy); break;
-      case 2: img->Move(p.HandX - j * w, p.HandY - 18 * sy); break;
+      case 0:
+        img->Move(p.HandX + j * (w - 2 * sx), p.HandY - 18 * sy);
+        break;
+      case 1:
+        img->Move(p.HandX - 5 * j * sx, p.HandY + j * (h - 17 * sy) - 17 * sy);
+        break;
+      case 2:
+        img->Move(p.HandX - j * w, p.HandY - 18 * sy);
+        break;
       default: {
         const platform::Image* under = play::EntryImage(c, rel, j);
         img->Move(under ? under->Left() : img->Left(), p.HandY - j * (h - 17 * sy) - 17 * sy);
@@ -294,12 +319,21 @@ void WatchApplyClaim(Client& c, int op, uint8_t seatBit, const std::array<int, 3
   if (rel != 0 && c.watch.SnapshotDone) Announce(c, op, rel, tiles[2]);
   switch (op) {
     case core::OpChow:
-    case core::OpPung: ApplyChowOrPung(c, rel, op, tiles); break;
+    case core::OpPung:
+      ApplyChowOrPung(c, rel, op, tiles);
+      break;
     case core::OpKong:
-    case core::OpConcealedKong: ApplyKong(c, rel, op, tiles); break;
-    case core::OpAddedKong: ApplyAddedKong(c, rel, tiles); break;
-    case core::OpWin: play::MarkFirstWinner(c, rel); break;
-    default: break;
+    case core::OpConcealedKong:
+      ApplyKong(c, rel, op, tiles);
+      break;
+    case core::OpAddedKong:
+      ApplyAddedKong(c, rel, tiles);
+      break;
+    case core::OpWin:
+      play::MarkFirstWinner(c, rel);
+      break;
+    default:
+      break;
   }
   RestackSideRow(c, rel, true, op == core::OpAddedKong);
 }

@@ -28,12 +28,16 @@ void LayHandTile(Client& c, int rel, int slot, int pos, bool gap) {
   core::ShowTilePicture(c, pos, table::TilePicture(rel, table::StandingBack));
   auto& image = c.main.MJ_Image.at(pos);
   switch (rel) {
-    case 0: image.Move(p.HandX + slot * w + (gap ? w / 2.0 : 0), p.HandY, w, h); break;
+    case 0:
+      image.Move(p.HandX + slot * w + (gap ? w / 2.0 : 0), p.HandY, w, h);
+      break;
     case 1:
       image.Move(p.HandX - 5 * sx * slot, p.HandY + slot * w / 2.0, w, h);
       image.ZOrder(0);
       break;
-    case 2: image.Move(p.HandX - slot * w, p.HandY, w, h); break;
+    case 2:
+      image.Move(p.HandX - slot * w, p.HandY, w, h);
+      break;
     default:
       image.Move(p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * w / 2.0, w, h);
       image.ZOrder(1);

@@ -74,10 +74,18 @@ bool LayAside(Client& c, int rel, int code) {
   } else {
     ++p.WildKongCount;
     switch (rel) {
-      case 0: img.Move(p.HandX + w - 2, p.HandY - 18 * k, w, h); break;
-      case 1: img.Move(p.HandX - 5, p.HandY + h - 17 - 18 * k, w, h); break;
-      case 2: img.Move(p.HandX - w, p.HandY - 18 * k, w, h); break;
-      default: img.Move(p.HandX - 15, p.HandY - (h - 17) - 18 * k, w, h); break;
+      case 0:
+        img.Move(p.HandX + w - 2, p.HandY - 18 * k, w, h);
+        break;
+      case 1:
+        img.Move(p.HandX - 5, p.HandY + h - 17 - 18 * k, w, h);
+        break;
+      case 2:
+        img.Move(p.HandX - w, p.HandY - 18 * k, w, h);
+        break;
+      default:
+        img.Move(p.HandX - 15, p.HandY - (h - 17) - 18 * k, w, h);
+        break;
     }
     ShowFace(c, image, rel, code, table::LyingBack);
     img.ZOrder(rel == 1 ? 1 : 0);
@@ -112,10 +120,18 @@ void LayMelds(Client& c, int rel, std::vector<int16_t>& melds) {
     const int image = NextImage(c);
     auto& img = c.main.MJ_Image.at(image);
     switch (rel) {
-      case 0: img.Move(p.HandX + (e - 2) * (w - 2), p.HandY, w, h); break;
-      case 1: img.Move(p.HandX - 5 * e + 10, p.HandY + (e - 2) * (h - 17), w, h); break;
-      case 2: img.Move(p.HandX - (e - 2) * w, p.HandY, w, h); break;
-      default: img.Move(p.HandX - 5 * e, p.HandY - (e - 2) * (h - 17), w, h); break;
+      case 0:
+        img.Move(p.HandX + (e - 2) * (w - 2), p.HandY, w, h);
+        break;
+      case 1:
+        img.Move(p.HandX - 5 * e + 10, p.HandY + (e - 2) * (h - 17), w, h);
+        break;
+      case 2:
+        img.Move(p.HandX - (e - 2) * w, p.HandY, w, h);
+        break;
+      default:
+        img.Move(p.HandX - 5 * e, p.HandY - (e - 2) * (h - 17), w, h);
+        break;
     }
     ShowFace(c, image, rel, melds[i], table::LyingBack);
     if (rel == 0 || rel == 1) img.ZOrder(0);
@@ -153,12 +169,16 @@ void LayHand(Client& c, int rel, const std::vector<int16_t>& hand) {
     p.Tiles[e].Code = code;
     auto& img = c.main.MJ_Image.at(image);
     switch (rel) {
-      case 0: img.Move(p.HandX + e * w, p.HandY, w, h); break;
+      case 0:
+        img.Move(p.HandX + e * w, p.HandY, w, h);
+        break;
       case 1:
         img.Move(p.HandX - 5 * e, p.HandY + e * w / 2.0, w, h);
         img.ZOrder(0);
         break;
-      case 2: img.Move(p.HandX - e * w, p.HandY, w, h); break;
+      case 2:
+        img.Move(p.HandX - e * w, p.HandY, w, h);
+        break;
       default:
         img.Move(p.HandX - 5 * (e + 1), p.HandY - (e + 1) * w / 2.0, w, h);
         img.ZOrder(1);
