@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/commands.h"
 #include "tests/play/play_table.h"
 
 namespace watch_tests {
