@@ -12,6 +12,7 @@
 #include "table/picture_resources.h"
 #include "table/tile_pictures.h"
 #include "table/tile_sizes.h"
+#include "watch/deal_draw.h"
 #include "watch/pace.h"
 #include "watch/side_stacking.h"
 
@@ -133,24 +134,13 @@ void LayMeldEntry(Client& c, int rel, int k, bool toFront) {
   }
 }
 
-// A hand tile of entry `slot` at its place in the row, at the dealt hand size.
+// A hand tile of entry `slot` moves to its place in the row, at the dealt hand size.
 void PlaceHandTile(Client& c, int rel, int slot) {
-  const Player& p = c.table.Players[rel];
-  const table::TileSize hand = table::ScaledTileSize(c, play::StandingHandSize, rel);
-  const double sx = c.table.ScaleX;
   platform::Image* img = play::EntryImage(c, rel, slot);
   if (!img) return;
-  switch (rel) {
-    case 1:
-      img->Move(p.HandX - 5 * sx * slot, p.HandY + slot * hand.w / 2.0);
-      break;
-    case 2:
-      img->Move(p.HandX - slot * hand.w, p.HandY);
-      break;
-    default:
-      img->Move(p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * hand.w / 2.0);
-      break;
-  }
+  const table::TileSize hand = table::ScaledTileSize(c, play::StandingHandSize, rel);
+  const HandPlace at = WatchHandPlace(c, rel, slot, hand.w);
+  img->Move(at.x, at.y);
 }
 
 void ApplyChowOrPung(Client& c, int rel, int op, const std::array<int, 3>& t) {

@@ -22,27 +22,13 @@ int TakeFromTailPlain(Client& c) {
 
 void LayHandTile(Client& c, int rel, int slot, int pos, bool gap) {
   auto& t = c.table;
-  const table::Player& p = t.Players[rel];
-  const double sx = t.ScaleX;
   const int w = t.TileW[rel], h = t.TileH[rel];
   core::ShowTilePicture(c, pos, table::TilePicture(rel, table::StandingBack));
   auto& image = c.main.MJ_Image.at(pos);
-  switch (rel) {
-    case 0:
-      image.Move(p.HandX + slot * w + (gap ? w / 2.0 : 0), p.HandY, w, h);
-      break;
-    case 1:
-      image.Move(p.HandX - 5 * sx * slot, p.HandY + slot * w / 2.0, w, h);
-      image.ZOrder(0);
-      break;
-    case 2:
-      image.Move(p.HandX - slot * w, p.HandY, w, h);
-      break;
-    default:
-      image.Move(p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * w / 2.0, w, h);
-      image.ZOrder(1);
-      break;
-  }
+  const HandPlace at = WatchHandPlace(c, rel, slot, w);
+  image.Move(at.x + (gap ? w / 2.0 : 0), at.y, w, h);
+  if (rel == 1) image.ZOrder(0);
+  if (rel == 3) image.ZOrder(1);
 }
 
 // With play under way each draw first closes the watched row up, so that only the new
@@ -55,6 +41,21 @@ void CloseUpWatchedRow(Client& c) {
 }
 
 }  // namespace
+
+HandPlace WatchHandPlace(const Client& c, int rel, int slot, int w) {
+  const table::Player& p = c.table.Players[rel];
+  const double sx = c.table.ScaleX;
+  switch (rel) {
+    case 0:
+      return {p.HandX + slot * w, static_cast<double>(p.HandY)};
+    case 1:
+      return {p.HandX - 5 * sx * slot, p.HandY + slot * w / 2.0};
+    case 2:
+      return {static_cast<double>(p.HandX - slot * w), static_cast<double>(p.HandY)};
+    default:
+      return {p.HandX - 5 * sx * (slot + 1), p.HandY - (slot + 1) * w / 2.0};
+  }
+}
 
 void WatchDealTiles(Client& c, uint8_t seatBit, int count, const std::array<int16_t, 4>& tiles) {
   auto& t = c.table;

@@ -10,6 +10,14 @@ struct Client;
 
 namespace watch {
 
+struct HandPlace {
+  double x, y;
+};
+// Where the spectator stands the tile of entry `slot` in seat `rel`'s row, for tiles `w`
+// pixels wide: the watched row runs right, the left seat's down and the right seat's up in
+// a slant, the top row left.
+HandPlace WatchHandPlace(const Client& c, int rel, int slot, int w);
+
 // `count` is 4 for a deal step (the watched seat's codes in tiles 0 to 3) or 1 for a single
 // draw (its code in tiles 3). A row without room for the tiles takes none.
 void WatchDealTiles(Client& c, uint8_t seatBit, int count, const std::array<int16_t, 4>& tiles);
