@@ -47,7 +47,7 @@ HandPlace WatchHandPlace(const Client& c, int rel, int slot, int w) {
   const double sx = c.table.ScaleX;
   switch (rel) {
     case 0:
-      return {p.HandX + slot * w, static_cast<double>(p.HandY)};
+      return {static_cast<double>(p.HandX + slot * w), static_cast<double>(p.HandY)};
     case 1:
       return {p.HandX - 5 * sx * slot, p.HandY + slot * w / 2.0};
     case 2:
