@@ -27,7 +27,6 @@ constexpr int MeldKind = 0x20;
 constexpr int HandKind = 0x10;
 constexpr int RedDragon = 0x15;
 constexpr int SpecialSlots = 4;  // per kind and seat
-constexpr int EntryCount = 18;
 
 // The wall image the next restored tile takes.
 int NextImage(const Client& c) { return table::WrapPos(c.table.WallHead + c.watch.RestoreTaken); }
