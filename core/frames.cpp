@@ -19,6 +19,9 @@ constexpr int ChatTextBytes = 200;
 
 void AppendToSendRing(Client& c, const Frame& frame) {
   auto& ring = c.core.frames.SendRing;
+  // A spectator only watches: whatever would speak for the watched player (a discard, a
+  // claim, a ready, a chat line, an item frame) stays here; the keep-alive goes out.
+  if (c.core.start.WatchMode && ((frame[2] << 8) | frame[3]) != CmdKeepAlive) return;
   // A full ring refuses the frame rather than overwrite frames not yet sent.
   if (ring.Waiting() + FrameSize >= RingSize) {
     QTextStream(stderr) << "dunmere-table: send queue full, a frame of command " << frame[3]
