@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // Room around a line's text, in pixels.
-constexpr int kLineMargin = 2;
+constexpr int LineMargin = 2;
 
 QListWidget* MakeList(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -40,8 +40,8 @@ void ListBox::SizeLine(QListWidgetItem& item) const {
   // A line's size is known up front, so that the list never measures the text of all its
   // lines again when one is added or the list scrolls: a long chat log stays cheap.
   const QFontMetrics metrics(View().font());
-  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin,
-                         metrics.height() + kLineMargin));
+  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * LineMargin,
+                         metrics.height() + LineMargin));
 }
 
 void ListBox::FontChanged() {
