@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <memory>
 
@@ -8,8 +9,45 @@
 namespace platform {
 namespace {
 
+// A box shorter than one row of its font, as the one-line ticker is at 8 pt, would show only
+// the top of its characters: it drops its frame and its row is centred on the box, so only
+// the row's empty edges are cut and the characters stand whole. Taller boxes are left alone.
+class ListView final : public QListWidget {
+ public:
+  explicit ListView(QWidget* parent)
+      : QListWidget(parent), framed_(frameShape()), framedWidth_(frameWidth()) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListWidget::resizeEvent(event);
+    Fit();
+  }
+  void changeEvent(QEvent* event) override {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
+  }
+
+ private:
+  void Fit() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("国");
+    const int row =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const bool oneRow = height() < row + 2 * framedWidth_;
+    setFrameShape(oneRow ? QFrame::NoFrame : framed_);
+    const int top = oneRow ? (height() - row) / 2 : 0;
+    const int bottom = oneRow ? height() - row - top : 0;
+    setViewportMargins(0, top, 0, bottom);
+  }
+
+  const QFrame::Shape framed_;
+  const int framedWidth_;
+};
+
 QListWidget* MakeList(QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ListView(parent);
   // Scrolling by whole lines makes the scroll position the top line's index.
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setTextElideMode(Qt::ElideNone);
