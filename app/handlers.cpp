@@ -8,8 +8,12 @@
 #include "play/claim_buttons.h"
 #include "play/stake_choice.h"
 #include "play/table_input.h"
+#include "shell/chat.h"
+#include "shell/chat_log.h"
 #include "shell/hot_keys.h"
+#include "shell/phrases.h"
 #include "shell/shuffle_display.h"
+#include "shell/sound_settings.h"
 #include "shell/toolbar.h"
 
 void ConnectHandlers(Client& c) {
@@ -39,6 +43,10 @@ void ConnectHandlers(Client& c) {
   m.Gang.Click = [&c](int index) { play::Gang_Click(c, index); };
   m.form.Unload = [&c](int&) { core::Form_Unload(c); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
+  shell::ConnectChatHandlers(c);
+  shell::ConnectChatLogHandlers(c);
+  shell::ConnectPhraseHandlers(c);
+  shell::ConnectSoundSettingsHandlers(c);
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });
 }

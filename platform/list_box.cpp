@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <memory>
 
@@ -8,6 +9,12 @@
 
 namespace platform {
 namespace {
+
+// Room around a line's text, in pixels.
+constexpr int kLineMargin = 2;
+
+// Every line of a list box is this high.
+int LineHeight(const QFont& font) { return QFontMetrics(font).height() + kLineMargin; }
 
 // A box shorter than one row of its font, as the one-line ticker is at 8 pt, would show only
 // the top of its characters: it drops its frame and its row is centred on the box, so only
@@ -29,12 +36,7 @@ class ListView final : public QListWidget {
 
  private:
   void Fit() {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = QStringLiteral("国");
-    const int row =
-        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    const int row = LineHeight(font());
     const bool oneRow = height() < row + 2 * framedWidth_;
     setFrameShape(oneRow ? QFrame::NoFrame : framed_);
     const int top = oneRow ? (height() - row) / 2 : 0;
@@ -64,7 +66,23 @@ ListBox::ListBox(Container& container)
 ListBox::ListBox(Container& container, QListWidget* list)
     : TextControl(container, list, list->viewport()) {}
 
-void ListBox::AddItem(const QString& text) { View().addItem(text); }
+void ListBox::AddItem(const QString& text) {
+  auto* item = new QListWidgetItem(text);
+  SizeLine(*item);
+  View().addItem(item);
+}
+
+void ListBox::SizeLine(QListWidgetItem& item) const {
+  // A line's size is known up front, so that the list never measures the text of all its
+  // lines again when one is added or the list scrolls: a long chat log stays cheap.
+  const QFontMetrics metrics(View().font());
+  item.setSizeHint(
+      QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin, LineHeight(View().font())));
+}
+
+void ListBox::FontChanged() {
+  for (int i = 0; i < ListCount(); ++i) SizeLine(*View().item(i));
+}
 
 void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) {
