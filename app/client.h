@@ -17,6 +17,7 @@
 #include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
 #include "shell/phrases.h"
+#include "shell/player_card.h"
 #include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
@@ -60,4 +61,5 @@ struct Client {
   HeroForm Hero;
   FrmExit frmExit;
   FrmOtherExit frmOtherExit;
+  InformationForm Information;
 };
