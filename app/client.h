@@ -21,6 +21,7 @@
 #include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
+#include "watch/state.h"
 
 namespace platform {
 class Dialogs;
@@ -48,6 +49,7 @@ struct Client {
   core::State core;
   table::State table;
   play::State play;
+  watch::State watch;
   shell::State shell;
 
   MainForm main;

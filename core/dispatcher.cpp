@@ -18,6 +18,7 @@
 #include "play/reveal_hand.h"
 #include "play/stake_choice.h"
 #include "table/hand_start.h"
+#include "watch/seat_snapshot.h"
 
 namespace core {
 
@@ -47,9 +48,9 @@ void Route(Client& c) {
     case CmdDiscard: return play::OnDiscard(c);
     case CmdDrawTile: return play::OnDrawTile(c);
     case CmdActionPrompt: return play::OnActionPrompt(c);
+    case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
     case CmdHandScore:
     case CmdSettleDetail:
-    case CmdSeatSnapshot:
       // The table's own messages: their handlers join as the table view grows.
       return;
     default:
