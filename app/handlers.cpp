@@ -8,6 +8,9 @@
 #include "play/claim_buttons.h"
 #include "play/stake_choice.h"
 #include "play/table_input.h"
+#include "results/item_bridge.h"
+#include "results/item_notices.h"
+#include "results/treasure_boxes.h"
 #include "shell/hot_keys.h"
 #include "shell/toolbar.h"
 
@@ -34,6 +37,9 @@ void ConnectHandlers(Client& c) {
   m.Chi.Click = [&c](int index) { play::Chi_Click(c, index); };
   m.Gang.Click = [&c](int index) { play::Gang_Click(c, index); };
   m.form.Unload = [&c](int&) { core::Form_Unload(c); };
+  m.TimerProp.OnTimer = [&c] { results::TimerProp_Timer(c); };
+  m.ImgProp.Click = [&c](int index) { results::ImgProp_Click(c, index); };
+  m.Bank.Click = [&c] { results::Bank_Click(c); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });

@@ -59,7 +59,8 @@ MainForm::MainForm(platform::Clock& clock)
       SZ_Image(form),
       TimerBong(clock),
       TimerKeepAlive(clock),
-      TimerShuffle(clock) {
+      TimerShuffle(clock),
+      TimerProp(clock) {
   form.SetCaption(QStringLiteral("Dunmere麻将"));
   form.SetBackColor(QColor(0x20, 0x10, 0x08));
   Pic1.Move(0, 0, 1024, 768);
@@ -144,6 +145,7 @@ MainForm::MainForm(platform::Clock& clock)
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);
   TimerShuffle.SetInterval(1000);
+  TimerProp.SetInterval(50);
 }
 
 TalkForm::TalkForm() : Text1(form) {

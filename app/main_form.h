@@ -78,6 +78,7 @@ struct MainForm {
   platform::Timer TimerBong;       // the 50 ms scheduler tick
   platform::Timer TimerKeepAlive;  // the 5 s keep-alive
   platform::Timer TimerShuffle;
+  platform::Timer TimerProp;  // item notices and the treasure-box animation
   platform::Winsock Winsock1;
 };
 

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/frame_text.h"
 #include "core/general.h"
+#include "results/item_bridge.h"
 #include "shell/chat_filter.h"
 #include "shell/sound.h"
 #include "shell/voice.h"
@@ -19,11 +20,25 @@ constexpr int TickerLength = 45;
 constexpr uint32_t ItemWordA = 272;
 constexpr uint32_t ItemWordB = 260;
 
-void ShowInTicker(Client& c, const QString& line) {
+QString ReplaceOwnNickname(const Client& c, QString line) {
+  const QString& own = c.core.PlayerInfo[0].NickName;
+  if (!own.isEmpty()) line.replace(own, QStringLiteral("你"), Qt::CaseSensitive);
+  return line;
+}
+
+}  // namespace
+
+void AddLogLine(Client& c, const QString& line) {
+  auto& log = c.talk.Text1;
+  AddWrappedText(log, line, ChatLogWidth);
+  if (log.ListCount() > 0) log.SetTopIndex(log.ListCount() - 1);
+}
+
+void AddTickerLine(Client& c, const QString& line) {
   auto& top = c.main.Sysmsg.at(0);
   auto& bottom = c.main.Sysmsg.at(1);
   // A list line ends at its first NUL, as the chat log's does.
-  const QString shown = line.left(TickerLength).section(QChar(0), 0, 0);
+  const QString shown = line.section(QChar(0), 0, 0);
   if (bottom.ListCount() == 0 && top.ListCount() == 0) {
     top.Clear();
     top.AddItem(shown);
@@ -39,19 +54,9 @@ void ShowInTicker(Client& c, const QString& line) {
   }
 }
 
-QString ReplaceOwnNickname(const Client& c, QString line) {
-  const QString& own = c.core.PlayerInfo[0].NickName;
-  if (!own.isEmpty()) line.replace(own, QStringLiteral("你"), Qt::CaseSensitive);
-  return line;
-}
-
-}  // namespace
-
 void ShowLogLine(Client& c, const QString& line) {
-  auto& log = c.talk.Text1;
-  AddWrappedText(log, line, ChatLogWidth);
-  if (log.ListCount() > 0) log.SetTopIndex(log.ListCount() - 1);
-  ShowInTicker(c, line);
+  AddLogLine(c, line);
+  AddTickerLine(c, line.left(TickerLength));
 }
 
 void ShowChatFrame(Client& c) {
@@ -59,8 +64,8 @@ void ShowChatFrame(Client& c) {
   const Frame& raw = f.RecvRaw;
   const uint32_t itemWord = (uint32_t{raw[236]} << 24) | (uint32_t{raw[237]} << 16) |
                             (uint32_t{raw[238]} << 8) | raw[239];
-  // Item messages belong to the item plug-in, which is not loaded at this table.
-  if (itemWord == ItemWordA || itemWord == ItemWordB) return;
+  // Item messages belong to the item plug-in; they are never shown.
+  if (itemWord == ItemWordA || itemWord == ItemWordB) return results::PassItemFrame(c);
 
   QString line = DecodeFrameText(raw, ChatTextStart, ChatTextEnd, false);
   const uint8_t senderBit = raw[6] & 0x0F;

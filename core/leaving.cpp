@@ -8,6 +8,7 @@
 #include "core/lobby_link.h"
 #include "core/user_records.h"
 #include "platform/window_link.h"
+#include "results/item_bridge.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -115,6 +116,7 @@ void ResetToIdle(Client& c) {
   ClearResultWindows(c);
   const QString history = c.sys.appDir + QStringLiteral("/info.vr");
   if (QFile::exists(history)) QFile::remove(history);
+  results::UnloadItemPlugin(c, 0);
   HideTableExtras(c);
   c.core.PlayerCount = 0;
   c.core.TableInitDone = false;

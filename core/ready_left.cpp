@@ -9,6 +9,7 @@
 #include "core/seats.h"
 #include "core/user_records.h"
 #include "platform/dialogs.h"
+#include "results/item_bridge.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
 
@@ -103,8 +104,12 @@ void OnPlayerLeft(Client& c) {
   CloseShufflePanel(c);
   const QString name = LeaverName(raw);
   if (!name.isEmpty() && name == c.table.Players[0].Name) return c.sys.process.End();
-  for (int k = 1; k <= 3 && !name.isEmpty(); ++k)
-    if (c.table.Players[k].Name == name) ClearLeaversSeat(c, k);
+  for (int k = 1; k <= 3 && !name.isEmpty(); ++k) {
+    if (c.table.Players[k].Name != name) continue;
+    ClearLeaversSeat(c, k);
+    results::ItemClearUser(c, k);
+  }
+  results::ItemSeatsReset(c);
   // The other seats are drawn again with the next seat names; the own seat keeps its bit,
   // which the ready and leave frames carry until then.
   for (int k = 1; k <= 3; ++k) c.table.Players[k].SeatBit = 0;

@@ -99,6 +99,7 @@ void OnHandStart(Client& c) {
   core.tasks.HoldItemA = false;
   core.tasks.DeferCmd21 = false;
   core.GameStarted = true;
+  core.HandPlayedSinceLogin = true;
   c.shell.ShuffleEnabled = false;
   core.LeaveOnReady = false;
   c.frmReconnect.ReconnectAttempts = 0;
