@@ -6,7 +6,8 @@
 // per call: the member and its arguments, tab-separated) and "ClearCalls" empties it.
 //
 // Script lines (blank lines and lines starting with # are skipped):
-//   Answer <member> <number>            what Initdll, GetBaoInfo, SetUserinfo or GetScoreInfo answer
+//   Answer <member> <number>            what Initdll, GetBaoInfo, SetUserinfo, GetScoreInfo or
+//                                       CheckSendBuff answer
 //   Layout <name> <numbers...>          BoxPos, BoxTarget, PrizeDest, NoticeCentre, BoxAnim,
 //                                       BoxSize or PrizeSize as GetBaoInfo fills them
 //   Picture <BoxPicture|PrizePicture> <chest|coin> <width> <height>
@@ -19,6 +20,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -140,6 +142,11 @@ class Scripted {
       calls_.clear();
       return DM_OK;
     }
+    static const std::set<std::string_view> members = {
+        "Initdll",     "GetBaoInfo",    "Rec_MSG",      "ClearUser",    "SetUserinfo", "rec_state",
+        "Ainit",       "InitShowEnd",   "InitShowNext", "CheckSendBuff", "GetSendBuff", "GetScoreInfo",
+        "SetKeyDown",  "setbankstate",  "FixBuffPos",   "UpdataMyProp", "InitExit",    "ShowGif"};
+    if (!members.count(member)) return DM_UNKNOWN_MEMBER;
     Log(member, args);
     if (member == "Initdll" || member == "SetUserinfo") {
       result.Bool(answers_[std::string(member)] != 0);
@@ -154,7 +161,8 @@ class Scripted {
       if (layout_.count("PrizeSize")) args.SetNumbers(8, DM_INT32_ARRAY, layout_["PrizeSize"]);
       result.Bool(answers_["GetBaoInfo"] != 0);
     } else if (member == "CheckSendBuff") {
-      result.Int16(static_cast<int16_t>(entries_.size()));
+      const auto announced = answers_.find("CheckSendBuff");
+      result.Int16(static_cast<int16_t>(announced != answers_.end() ? announced->second : entries_.size()));
     } else if (member == "GetSendBuff") {
       if (entries_.empty()) return DM_FAILED;
       const Entry e = entries_.front();
