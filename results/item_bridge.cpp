@@ -351,10 +351,6 @@ void ItemSetUserinfo(Client& c, int row) {
   if (!ok) {
     UnloadItemPlugin(c, 0);
     it.ItemPluginState = -1;
-  } else {
-    // The plug-in shows this player's figure in place of the portrait.
-    c.main.Tou.at(row).SetVisible(false);
-    c.main.Tou.at(row).SetEnabled(false);
   }
   if (row != 0) {
     Variant kind = Variant::Int16(2), flag = Variant::Bool(true);

@@ -26,10 +26,9 @@ TEST(ItemPluginLoading, FirstProfileLoadsAndInitialisesThePlugin) {
   EXPECT_EQ(table.CallsOf(QStringLiteral("GetBaoInfo")).size(), 1);
   EXPECT_TRUE(table.c.main.ImgProp.Exists(14));
   EXPECT_FALSE(table.c.main.ImgProp.Exists(15));
-  // The own profile with gold goes to the plug-in, which shows the player's figure.
+  // The own profile with gold goes to the plug-in.
   ASSERT_EQ(table.CallsOf(QStringLiteral("SetUserinfo")).size(), 1);
   EXPECT_TRUE(table.CallsOf(QStringLiteral("SetUserinfo"))[0].startsWith(QStringLiteral("SetUserinfo\talice\talice\t")));
-  EXPECT_FALSE(table.c.main.Tou.at(0).Visible());
   // A later profile does not load it again.
   table.Deliver(Profile(0, "bob"));
   EXPECT_EQ(table.CallsOf(QStringLiteral("Initdll")).size(), 1);
@@ -88,7 +87,6 @@ TEST(ItemPluginLoading, RefusedProfileUnloadsThePlugin) {
   table.Seat();
   EXPECT_EQ(table.c.items.ItemPluginState, -1);
   EXPECT_EQ(table.CallsOf(QStringLiteral("InitExit")), QStringList{QStringLiteral("InitExit\t0")});
-  EXPECT_TRUE(table.c.main.Tou.at(0).Visible()) << "a refused player keeps the portrait";
 }
 
 TEST(ItemMessages, ItemCommandsAndItemChatFramesGoWholeToThePlugin) {
