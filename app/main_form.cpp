@@ -82,6 +82,7 @@ MainForm::MainForm(platform::Clock& clock)
   Zhuang.SetBackStyle(0);
   Zhuang.SetForeColor(QColor(0xff, 0xe8, 0xa0));
   Design(ZhiNan, 8, 110, 77, 77, false);
+  Stretched(Tou.at(0));  // portraits take the card's size, not their picture's
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);
@@ -93,7 +94,8 @@ MainForm::MainForm(platform::Clock& clock)
   }
   Design(Chi.at(0), 504, 256, 25, 25, false);
   Stretched(Chi.at(0));
-  for (int i = 1; i <= 5; ++i) Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
+  for (int i = 1; i <= 5; ++i)
+    Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
   Design(Gang.at(0), 600, 328, 33, 25, false);
   Stretched(Gang.at(0));
   for (int i = 1; i <= 4; ++i) Design(Gang.Load(i), 600, 328 - 24 * i, 33, 25, false);
@@ -141,6 +143,8 @@ MainForm::MainForm(platform::Clock& clock)
   Bird.SetStretch(true);
   SZ_Image.at(0).SetVisible(false);  // a store of pictures, never shown itself
   Bank.Move(0, 0, 55, 31);
+  Bank.SetStretch(true);  // the small table shrinks the button with its picture
+  imgLocation.SetPicture(RoomBar(394, 39));
 
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);

@@ -6,6 +6,7 @@
 #include "core/lobby_link.h"
 #include "results/item_bridge.h"
 #include "platform/dialogs.h"
+#include "shell/exit_dialogs.h"
 
 namespace core {
 
@@ -42,6 +43,7 @@ void OnLoginResult(Client& c) {
   c.core.GameStarted = false;
   c.core.HandPlayedSinceLogin = false;
   c.main.TimerKeepAlive.SetEnabled(true);
+  shell::UnloadOtherExit(c);  // an ended table's notice does not stay over the next table
   c.core.ConnectRequested = false;
 
   const int result = c.core.frames.info.value[3];
