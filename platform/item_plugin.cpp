@@ -27,13 +27,16 @@ bool IsArrayType(Variant::Type t) {
 double Fit(Variant::Type t, double value) {
   if (std::isnan(value)) return 0;
   switch (t) {
-    case Variant::Type::Bool: return value != 0 ? 1 : 0;
+    case Variant::Type::Bool:
+      return value != 0 ? 1 : 0;
     case Variant::Type::Int16:
-    case Variant::Type::Int16Array: return std::clamp(std::trunc(value), -32768.0, 32767.0);
+    case Variant::Type::Int16Array:
+      return std::clamp(std::trunc(value), -32768.0, 32767.0);
     case Variant::Type::Int32:
     case Variant::Type::Int32Array:
       return std::clamp(std::trunc(value), -2147483648.0, 2147483647.0);
-    default: return value;
+    default:
+      return value;
   }
 }
 
@@ -149,9 +152,12 @@ int64_t Variant::Integer() const {
   switch (type_) {
     case Type::Bool:
     case Type::Int16:
-    case Type::Int32: return integer_;
-    case Type::Double: return static_cast<int64_t>(Fit(Type::Int32, double_));
-    default: return 0;
+    case Type::Int32:
+      return integer_;
+    case Type::Double:
+      return static_cast<int64_t>(Fit(Type::Int32, double_));
+    default:
+      return 0;
   }
 }
 
@@ -257,7 +263,8 @@ Variant ItemPluginObject::Invoke(const char* member, std::initializer_list<Varia
   Variant result;
   const int32_t rc = library_->invoke_(object_, member, list, argc, C(&result));
   if (rc == DM_UNKNOWN_MEMBER)
-    throw RuntimeError(ErrUnknownMember, QStringLiteral("Object doesn't support this property or method"));
+    throw RuntimeError(ErrUnknownMember,
+                       QStringLiteral("Object doesn't support this property or method"));
   if (rc != DM_OK) throw RuntimeError(ErrCallFailed, QStringLiteral("Automation error"));
   return result;
 }
@@ -296,8 +303,7 @@ std::shared_ptr<ItemPluginLibrary> ItemPluginLibrary::Load(const QString& path, 
       reinterpret_cast<dm_item_abi_version_fn>(::dlsym(handle, DM_ITEM_ABI_VERSION_SYMBOL));
   library->create_ = reinterpret_cast<dm_item_create_fn>(::dlsym(handle, DM_ITEM_CREATE_SYMBOL));
   library->invoke_ = reinterpret_cast<dm_item_invoke_fn>(::dlsym(handle, DM_ITEM_INVOKE_SYMBOL));
-  library->release_ =
-      reinterpret_cast<dm_item_release_fn>(::dlsym(handle, DM_ITEM_RELEASE_SYMBOL));
+  library->release_ = reinterpret_cast<dm_item_release_fn>(::dlsym(handle, DM_ITEM_RELEASE_SYMBOL));
   if (!version || !library->create_ || !library->invoke_ || !library->release_)
     return fail(QStringLiteral("the library lacks the item interface"));
   if (version() != DM_ITEM_ABI_VERSION)

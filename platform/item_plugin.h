@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <initializer_list>
 #include <memory>
 #include <vector>

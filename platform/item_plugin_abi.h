@@ -29,14 +29,14 @@ extern "C" {
 #define DM_ITEM_ABI_VERSION 1u
 
 typedef enum dm_type {
-  DM_MISSING = 0,      /* an omitted argument, or nothing */
-  DM_BOOL = 1,         /* 0 or 1 */
+  DM_MISSING = 0, /* an omitted argument, or nothing */
+  DM_BOOL = 1,    /* 0 or 1 */
   DM_INT16 = 2,
   DM_INT32 = 3,
   DM_DOUBLE = 4,
-  DM_STRING = 5,       /* UTF-8 text */
-  DM_BYTES = 6,        /* an array of bytes */
-  DM_INT16_ARRAY = 7,  /* arrays: one or two dimensions */
+  DM_STRING = 5,      /* UTF-8 text */
+  DM_BYTES = 6,       /* an array of bytes */
+  DM_INT16_ARRAY = 7, /* arrays: one or two dimensions */
   DM_INT32_ARRAY = 8,
   DM_DOUBLE_ARRAY = 9,
   DM_STRING_ARRAY = 10,

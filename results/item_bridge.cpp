@@ -121,7 +121,8 @@ void ActOnEntry(Client& c) {
     case 4:
       if (const auto k = EntryNumber(it.ItemNoticeText)) shell::Pic1_KeyDown(c, *k, 0);
       return;
-    default: return;  // types 3 and 5 name a seat's card; other types mean nothing
+    default:
+      return;  // types 3 and 5 name a seat's card; other types mean nothing
   }
 }
 
@@ -136,7 +137,8 @@ bool DrainSendBuffer(Client& c) {
     Variant text = Variant::String(it.ItemNoticeText);
     Variant type = Variant::Int16(it.ItemEntryType);
     Call(c, "GetSendBuff",
-         {&it.ItemPicture, &text, &it.ItemFrameBytes, &type, &it.ItemNoticeRect, &it.ItemNoticeStyle});
+         {&it.ItemPicture, &text, &it.ItemFrameBytes, &type, &it.ItemNoticeRect,
+          &it.ItemNoticeStyle});
     it.ItemNoticeText = text.Text();
     const int64_t kind = type.Integer();
     it.ItemEntryType = static_cast<int16_t>(kind >= 0 && kind <= 5 ? kind : -1);
@@ -145,20 +147,14 @@ bool DrainSendBuffer(Client& c) {
   return true;
 }
 
-void TakeScoreInfo(ItemState& it, const Variant& results, const Variant& gold, const Variant& owners) {
+void TakeScoreInfo(ItemState& it, const Variant& results, const Variant& gold,
+                   const Variant& owners) {
   for (int s = 0; s < 4; ++s) {
     it.ItemResults[s] = results.Count(1) == 0 ? results.StringAt(s) : QString();
     const double g = gold.type() == Type::StringArray || gold.Count(1) != 0 ? 0 : gold.NumberAt(s);
     it.BoxGold[s] = std::isfinite(g) ? g : 0;
     for (int k = 0; k < 2; ++k) it.BoxOwners[k][s] = owners.StringAt(k, s);
   }
-}
-
-void ShowSheetAndGoOn(Client& c) {
-  ShowHeldSheet(c);
-  if (!c.items.Loaded()) return;
-  Variant over = Variant::Bool(false);
-  Call(c, "InitShowNext", {&over});
 }
 
 // The sheet held back for the plug-in; false when the item step ends here for this tick.
@@ -194,6 +190,13 @@ bool HeldSheetStep(Client& c) {
 
 }  // namespace
 
+void ShowSheetAndGoOn(Client& c) {
+  ShowHeldSheet(c);
+  if (!c.items.Loaded()) return;
+  Variant over = Variant::Bool(false);
+  Call(c, "InitShowNext", {&over});
+}
+
 void DropFailedPlugin(Client& c) {
   auto& it = c.items;
   UnloadItemPlugin(c, 0);
@@ -227,7 +230,8 @@ bool InitItemPlugin(Client& c) {
       }
       // A library that is missing, or that anyone but its owner could have changed, is
       // never loaded: the table runs without items.
-      const auto library = platform::ItemPluginLibrary::Load(c.sys.appDir + QLatin1String(ItemPluginFile));
+      const auto library =
+          platform::ItemPluginLibrary::Load(c.sys.appDir + QLatin1String(ItemPluginFile));
       if (!library) {
         it.ItemPluginState = -1;
         return false;
@@ -259,11 +263,12 @@ bool InitItemPlugin(Client& c) {
       it.ItemPlugin.reset();
       return false;
     }
-    std::array<Variant, 9> layout{Variant::Array(Type::Int32Array, 0), Variant::Array(Type::Int32Array, 0),
-                                  Variant::Array(Type::Int32Array, 0), Variant::Array(Type::Int32Array, 0),
-                                  Variant::Array(Type::Int16Array, 0), Variant::Picture({}),
-                                  Variant::Array(Type::Int32Array, 0), Variant::Picture({}),
-                                  Variant::Array(Type::Int32Array, 0)};
+    std::array<Variant, 9> layout{
+        Variant::Array(Type::Int32Array, 0), Variant::Array(Type::Int32Array, 0),
+        Variant::Array(Type::Int32Array, 0), Variant::Array(Type::Int32Array, 0),
+        Variant::Array(Type::Int16Array, 0), Variant::Picture({}),
+        Variant::Array(Type::Int32Array, 0), Variant::Picture({}),
+        Variant::Array(Type::Int32Array, 0)};
     const bool boxes = Call(c, "GetBaoInfo",
                             {&layout[0], &layout[1], &layout[2], &layout[3], &layout[4], &layout[5],
                              &layout[6], &layout[7], &layout[8]})
@@ -337,7 +342,8 @@ void ItemSetUserinfo(Client& c, int row) {
   const core::UserInfo& info = c.core.PlayerInfo[row];
   if (!it.ItemPlugin || !(info.Gold > 0)) return;
   const table::Player& p = c.table.Players[row];
-  const uint8_t bit = p.SeatBit != 0 || row == 0 ? p.SeatBit : core::IndexToBit(static_cast<uint8_t>(row));
+  const uint8_t bit =
+      p.SeatBit != 0 || row == 0 ? p.SeatBit : core::IndexToBit(static_cast<uint8_t>(row));
   Variant nick = Variant::String(info.NickName);
   Variant account = Variant::String(p.Name);
   Variant seatBit = Variant::Int16(bit);
@@ -347,7 +353,8 @@ void ItemSetUserinfo(Client& c, int row) {
   Variant title = Variant::String(info.Title);
   Variant avatar = Variant::String(info.AvatarCode);
   const bool ok =
-      Call(c, "SetUserinfo", {&nick, &account, &seatBit, &seat, &credit, &sex, &title, &avatar}).Integer() != 0;
+      Call(c, "SetUserinfo", {&nick, &account, &seatBit, &seat, &credit, &sex, &title, &avatar})
+          .Integer() != 0;
   if (!ok) {
     UnloadItemPlugin(c, 0);
     it.ItemPluginState = -1;
@@ -429,12 +436,14 @@ void ItemBeforeLeaving(Client& c) {
 void PassItemFrame(Client& c) {
   if (!c.items.Loaded()) return;
   const auto& raw = c.core.frames.RecvRaw;
-  Variant frame = Variant::Bytes(QByteArray(reinterpret_cast<const char*>(raw.data()), core::FrameSize));
+  Variant frame =
+      Variant::Bytes(QByteArray(reinterpret_cast<const char*>(raw.data()), core::FrameSize));
   Call(c, "Rec_MSG", {&frame});
 }
 
 void OnItemMessage(Client& c) {
-  if (c.core.frames.info.Cmd == core::CmdItemFlagged && c.items.Loaded()) c.items.ItemCmd46Seen = true;
+  if (c.core.frames.info.Cmd == core::CmdItemFlagged && c.items.Loaded())
+    c.items.ItemCmd46Seen = true;
   PassItemFrame(c);
 }
 

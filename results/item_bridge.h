@@ -53,6 +53,8 @@ bool HandOverSheet(Client& c, bool drawnHand);
 void FinishItemSheet(Client& c);
 // Shows the sheet held back for the plug-in, once.
 void ShowHeldSheet(Client& c);
+// Shows the held sheet and tells a loaded plug-in that its end-of-hand display is over.
+void ShowSheetAndGoOn(Client& c);
 
 // A member failed outside the dispatcher: the plug-in is not used again in this process,
 // and a sheet it held is shown.

@@ -26,7 +26,8 @@ QColor FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 1
 void ShowItemNoticeEntry(Client& c) {
   auto& it = c.items;
   std::vector<int> rect, style;
-  for (int i = 0; i < it.ItemNoticeRect.Count(0); ++i) rect.push_back(static_cast<int>(it.ItemNoticeRect.NumberAt(i)));
+  for (int i = 0; i < it.ItemNoticeRect.Count(0); ++i)
+    rect.push_back(static_cast<int>(it.ItemNoticeRect.NumberAt(i)));
   if (it.ItemNoticeStyle.IsArray() && it.ItemNoticeStyle.Count(1) == 0)
     for (int i = 0; i < it.ItemNoticeStyle.Count(0); ++i)
       style.push_back(static_cast<int>(it.ItemNoticeStyle.NumberAt(i)));
@@ -43,7 +44,8 @@ void ShowItemNotice(Client& c, const QString& text, const std::vector<int>& rect
   auto& it = c.items;
   auto& label = c.main.LbProp;
   label.SetVisible(false);
-  label.Move(rect[2], rect[3], std::clamp(rect[0], 0, MaxNoticeSize), std::clamp(rect[1], 0, MaxNoticeSize));
+  label.Move(rect[2], rect[3], std::clamp(rect[0], 0, MaxNoticeSize),
+             std::clamp(rect[1], 0, MaxNoticeSize));
   label.SetFontSize(style[2]);
   label.SetForeColor(FromBgr(style[3]));
   label.SetAlignment(style[4]);

@@ -3,7 +3,6 @@
 // and the ticker, and notices it places, colours and times on the table.
 
 #include <QString>
-
 #include <vector>
 
 struct Client;

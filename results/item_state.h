@@ -4,7 +4,6 @@
 // round and the notice timing.
 
 #include <QString>
-
 #include <array>
 #include <memory>
 #include <vector>

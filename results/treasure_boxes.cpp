@@ -5,8 +5,8 @@
 #include "app/client.h"
 #include "core/chat_line.h"
 #include "core/general.h"
-#include "play/wait_milliseconds.h"
 #include "platform/runtime_error.h"
+#include "play/wait_milliseconds.h"
 #include "results/item_bridge.h"
 #include "results/item_notices.h"
 
@@ -35,7 +35,8 @@ int Whole(double v) { return static_cast<int>(core::RoundHalfEven(v)); }
 
 // Numbers as the result texts write them: no grouping, no decimal point when whole.
 QString NumberText(double v) {
-  return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 0) : QString::number(v, 'g', 15);
+  return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 0)
+                                                  : QString::number(v, 'g', 15);
 }
 
 void PlaceBox(Client& c, int k, bool enabled) {
@@ -75,14 +76,7 @@ void ShowTreasureBoxes(Client& c) {
   it.BoxChoice.fill(-1);
   int j = 0;
   while (j < 4 && !TakesPart(it, j)) ++j;
-  if (j == 4) {
-    ShowHeldSheet(c);
-    if (it.Loaded()) {
-      Variant over = Variant::Bool(false);
-      it.ItemPlugin->Invoke("InitShowNext", {&over});
-    }
-    return;
-  }
+  if (j == 4) return ShowSheetAndGoOn(c);
   QString prompt;
   if (j == 0) {
     for (int k = 0; k < 5; ++k) PlaceBox(c, k, true);
@@ -158,7 +152,8 @@ void OpenTreasureBoxes(Client& c, int choice) {
     for (int k = 0; k < 15; ++k) {
       const int group = k / 5;
       bool opened = false;
-      for (int s = 1; s <= 3; ++s) opened = opened || (it.BoxChoice[s] >= 0 && it.BoxChoice[s] / 5 == group);
+      for (int s = 1; s <= 3; ++s)
+        opened = opened || (it.BoxChoice[s] >= 0 && it.BoxChoice[s] / 5 == group);
       if (!opened) HideBox(c, k);
     }
     for (int i = 1; i <= 3; ++i)
@@ -246,8 +241,9 @@ void BuildBoxResultText(Client& c, int frame) {
     }
     const int h = lines <= 2 ? 50 : 30 * lines;
     it.GoldDigits = static_cast<int>(NumberText(largest).size());
-    const int w = it.GoldDigits + it.LabelWidth > widestItem ? (it.GoldDigits + it.LabelWidth + 4) * CharWidth
-                                                             : (widestItem + 4) * CharWidth;
+    const int w = it.GoldDigits + it.LabelWidth > widestItem
+                      ? (it.GoldDigits + it.LabelWidth + 4) * CharWidth
+                      : (widestItem + 4) * CharWidth;
     label.SetCaption(QString());
     label.Move(Whole(it.NoticeCentre[0] - w / 2.0), it.NoticeCentre[1], w, h);
     label.SetAlignment(2);
@@ -260,7 +256,8 @@ void BuildBoxResultText(Client& c, int frame) {
   if (frame >= 0 && frame < it.BoxFrameCount) {
     for (int s = 0; s < 4; ++s) {
       if (it.BoxGold[s] == 0) continue;
-      const QString line = it.SeatLabels[s] + core::PadRight(QString::number(Whole(it.GoldShown[s])), it.GoldDigits);
+      const QString line =
+          it.SeatLabels[s] + core::PadRight(QString::number(Whole(it.GoldShown[s])), it.GoldDigits);
       text = (text.isEmpty() ? line : text + CrLf + line) + QStringLiteral("金币");
       it.GoldShown[s] += it.GoldStep[s];
     }
@@ -271,7 +268,8 @@ void BuildBoxResultText(Client& c, int frame) {
   for (int s = 0; s < 4; ++s) {
     if (it.BoxGold[s] != 0)
       AddResultLine(c, text,
-                    it.SeatLabels[s] + core::PadRight(NumberText(it.BoxGold[s]), it.GoldDigits) + QStringLiteral("金币"));
+                    it.SeatLabels[s] + core::PadRight(NumberText(it.BoxGold[s]), it.GoldDigits) +
+                        QStringLiteral("金币"));
     if (!it.BoxOwners[1][s].isEmpty()) {
       QStringList items;
       SplitItems(it.BoxOwners[1][s], items);
@@ -302,11 +300,7 @@ void BoxAnimationStep(Client& c) {
     for (int i = 1; i <= 3; ++i)
       if (it.BoxChoice[i] != -1 && !AnimateBoxOpen(c, it.BoxChoice[i], false, i)) break;
   }
-  ShowHeldSheet(c);
-  if (it.Loaded()) {
-    Variant over = Variant::Bool(false);
-    it.ItemPlugin->Invoke("InitShowNext", {&over});
-  }
+  ShowSheetAndGoOn(c);
   core::SleepSeconds(c, 1);
   c.main.LbProp.SetVisible(false);
 }

@@ -19,7 +19,9 @@ void BM_ItemMemberCallWithThreeArguments(benchmark::State& state) {
   const QString path = dir.filePath(QStringLiteral("ItemDll.so"));
   QFile::copy(QStringLiteral(DUNMERE_NONE_ITEM_PLUGIN), path);
   const auto library = platform::ItemPluginLibrary::Load(path);
-  auto object = library ? platform::ItemPluginLibrary::Create(library, QStringLiteral("ItemClient.ItemDll")) : nullptr;
+  auto object =
+      library ? platform::ItemPluginLibrary::Create(library, QStringLiteral("ItemClient.ItemDll"))
+              : nullptr;
   if (!object) return state.SkipWithError("the do-nothing plug-in did not load");
   Variant kind = Variant::Int16(2), flag = Variant::Bool(true), seat = Variant::Int16(1);
   for (auto _ : state) benchmark::DoNotOptimize(object->Invoke("rec_state", {&kind, &flag, &seat}));

@@ -90,7 +90,8 @@ std::string DrawPicture(const std::string& kind, int w, int h) {
         }
       } else {
         const bool lid = y < h * 2 / 5;
-        const bool band = (x > w * 2 / 5 && x < w * 3 / 5) || (y > h * 2 / 5 - 3 && y < h * 2 / 5 + 2);
+        const bool band =
+            (x > w * 2 / 5 && x < w * 3 / 5) || (y > h * 2 / 5 - 3 && y < h * 2 / 5 + 2);
         const bool lock = x > w * 9 / 20 && x < w * 11 / 20 && y > h * 2 / 5 && y < h * 3 / 5;
         const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
         if (lock) {
@@ -143,9 +144,10 @@ class Scripted {
       return DM_OK;
     }
     static const std::set<std::string_view> members = {
-        "Initdll",     "GetBaoInfo",    "Rec_MSG",      "ClearUser",    "SetUserinfo", "rec_state",
-        "Ainit",       "InitShowEnd",   "InitShowNext", "CheckSendBuff", "GetSendBuff", "GetScoreInfo",
-        "SetKeyDown",  "setbankstate",  "FixBuffPos",   "UpdataMyProp", "InitExit",    "ShowGif"};
+        "Initdll",      "GetBaoInfo",   "Rec_MSG",     "ClearUser",    "SetUserinfo",
+        "rec_state",    "Ainit",        "InitShowEnd", "InitShowNext", "CheckSendBuff",
+        "GetSendBuff",  "GetScoreInfo", "SetKeyDown",  "setbankstate", "FixBuffPos",
+        "UpdataMyProp", "InitExit",     "ShowGif"};
     if (!members.count(member)) return DM_UNKNOWN_MEMBER;
     Log(member, args);
     if (member == "Initdll" || member == "SetUserinfo") {
@@ -162,7 +164,8 @@ class Scripted {
       result.Bool(answers_["GetBaoInfo"] != 0);
     } else if (member == "CheckSendBuff") {
       const auto announced = answers_.find("CheckSendBuff");
-      result.Int16(static_cast<int16_t>(announced != answers_.end() ? announced->second : entries_.size()));
+      result.Int16(
+          static_cast<int16_t>(announced != answers_.end() ? announced->second : entries_.size()));
     } else if (member == "GetSendBuff") {
       if (entries_.empty()) return DM_FAILED;
       const Entry e = entries_.front();
@@ -208,7 +211,8 @@ class Scripted {
       const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
       const size_t space2 = rest.find(' ');
       const std::string name = rest.substr(0, space2);
-      const std::string tail = space2 == std::string::npos ? std::string() : rest.substr(space2 + 1);
+      const std::string tail =
+          space2 == std::string::npos ? std::string() : rest.substr(space2 + 1);
       if (word == "Answer") {
         answers_[name] = std::atof(tail.c_str());
       } else if (word == "Layout") {
@@ -250,19 +254,27 @@ class Scripted {
     const dm_variant* v = args.At(i);
     int64_t size = 0;
     switch (host.type_of(v)) {
-      case DM_MISSING: return "-";
-      case DM_BOOL: return host.get_integer(v) ? "True" : "False";
+      case DM_MISSING:
+        return "-";
+      case DM_BOOL:
+        return host.get_integer(v) ? "True" : "False";
       case DM_INT16:
       case DM_INT32:
-      case DM_DOUBLE: return Num(host.get_double(v));
-      case DM_STRING: return args.Text(i);
+      case DM_DOUBLE:
+        return Num(host.get_double(v));
+      case DM_STRING:
+        return args.Text(i);
       case DM_BYTES: {
         const char* data = host.get_data(v, &size);
         return "bytes:" + Hex(data, size);
       }
-      case DM_PICTURE: host.get_data(v, &size); return "picture:" + std::to_string(size);
-      case DM_WINDOW: return "window";
-      case DM_OBJECT: return host.get_handle(v) == this ? "self" : "object";
+      case DM_PICTURE:
+        host.get_data(v, &size);
+        return "picture:" + std::to_string(size);
+      case DM_WINDOW:
+        return "window";
+      case DM_OBJECT:
+        return host.get_handle(v) == this ? "self" : "object";
       default: {
         std::string out = "[";
         const int32_t n0 = host.get_count(v, 0), n1 = host.get_count(v, 1);

@@ -1,11 +1,12 @@
 // Loading an item plug-in library and calling its members through the C interface.
 
+#include "platform/item_plugin.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/item_plugin.h"
 #include "platform/runtime_error.h"
 
 namespace {
@@ -23,7 +24,8 @@ QString Copy(const QTemporaryDir& dir, const QString& name, QFile::Permissions m
 TEST(ItemPluginLibrary, OnlyAPrivateRegularLibraryWithTheInterfaceIsLoaded) {
   QTemporaryDir dir;
   const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  const QString good = Copy(dir, QStringLiteral("good.so"), owner | QFile::ReadGroup | QFile::ReadOther);
+  const QString good =
+      Copy(dir, QStringLiteral("good.so"), owner | QFile::ReadGroup | QFile::ReadOther);
   const QString shared = Copy(dir, QStringLiteral("shared.so"), owner | QFile::WriteOther);
   QFile::link(good, dir.filePath(QStringLiteral("link.so")));
   QFile text(dir.filePath(QStringLiteral("text.so")));
@@ -34,9 +36,10 @@ TEST(ItemPluginLibrary, OnlyAPrivateRegularLibraryWithTheInterfaceIsLoaded) {
     QString path;
     bool loads;
   };
-  for (const Case& k : {Case{good, true}, Case{shared, false}, Case{dir.filePath(QStringLiteral("link.so")), false},
-                        Case{text.fileName(), false}, Case{dir.filePath(QStringLiteral("missing.so")), false},
-                        Case{QStringLiteral(DUNMERE_BUILD_DIR "/dunmere-table"), false}, Case{dir.path(), false}}) {
+  for (const Case& k :
+       {Case{good, true}, Case{shared, false}, Case{dir.filePath(QStringLiteral("link.so")), false},
+        Case{text.fileName(), false}, Case{dir.filePath(QStringLiteral("missing.so")), false},
+        Case{QStringLiteral(DUNMERE_BUILD_DIR "/dunmere-table"), false}, Case{dir.path(), false}}) {
     QString why;
     EXPECT_EQ(ItemPluginLibrary::Load(k.path, &why) != nullptr, k.loads) << k.path.toStdString();
     EXPECT_EQ(why.isEmpty(), k.loads) << why.toStdString();
@@ -53,7 +56,8 @@ TEST(ItemPluginLibrary, MembersAreCalledByNameAndFillTheirArguments) {
   ASSERT_TRUE(object);
   EXPECT_EQ(object->Invoke("Initdll").Integer(), 1);
   EXPECT_EQ(object->Invoke("CheckSendBuff").type(), Variant::Type::Int16);
-  Variant picture, text = Variant::String(QStringLiteral("old")), frame, type = Variant::Int16(5), rect, style;
+  Variant picture, text = Variant::String(QStringLiteral("old")), frame, type = Variant::Int16(5),
+                   rect, style;
   object->Invoke("GetSendBuff", {&picture, &text, &frame, &type, &rect, &style});
   EXPECT_EQ(text.Text(), QString());
   EXPECT_EQ(type.Integer(), -1);

@@ -22,18 +22,21 @@ TEST(ItemPluginLoading, FirstProfileLoadsAndInitialisesThePlugin) {
   EXPECT_TRUE(it.ItemPluginReady);
   const QStringList init = table.CallsOf(QStringLiteral("Initdll"));
   ASSERT_EQ(init.size(), 1);
-  EXPECT_EQ(init[0], QStringLiteral("Initdll\talice\t\tDLL\twindow\tnewvrp\tself\t-\t-\t-\t-\t-\t-\t-\t1\t7"));
+  EXPECT_EQ(init[0], QStringLiteral(
+                         "Initdll\talice\t\tDLL\twindow\tnewvrp\tself\t-\t-\t-\t-\t-\t-\t-\t1\t7"));
   EXPECT_EQ(table.CallsOf(QStringLiteral("GetBaoInfo")).size(), 1);
   EXPECT_TRUE(table.c.main.ImgProp.Exists(14));
   EXPECT_FALSE(table.c.main.ImgProp.Exists(15));
   // The own profile with gold goes to the plug-in.
   ASSERT_EQ(table.CallsOf(QStringLiteral("SetUserinfo")).size(), 1);
-  EXPECT_TRUE(table.CallsOf(QStringLiteral("SetUserinfo"))[0].startsWith(QStringLiteral("SetUserinfo\talice\talice\t")));
+  EXPECT_TRUE(table.CallsOf(QStringLiteral("SetUserinfo"))[0].startsWith(
+      QStringLiteral("SetUserinfo\talice\talice\t")));
   // A later profile does not load it again.
   table.Deliver(Profile(0, "bob"));
   EXPECT_EQ(table.CallsOf(QStringLiteral("Initdll")).size(), 1);
   ASSERT_EQ(table.CallsOf(QStringLiteral("rec_state")).size(), 1);
-  EXPECT_EQ(table.CallsOf(QStringLiteral("rec_state")).back(), QStringLiteral("rec_state\t2\tTrue\t1"));
+  EXPECT_EQ(table.CallsOf(QStringLiteral("rec_state")).back(),
+            QStringLiteral("rec_state\t2\tTrue\t1"));
 }
 
 TEST(ItemPluginLoading, ThePluginStaysAwayWhenItCannotOrMustNotBeUsed) {
@@ -46,12 +49,13 @@ TEST(ItemPluginLoading, ThePluginStaysAwayWhenItCannotOrMustNotBeUsed) {
     int16_t state;
     bool created;
   };
-  for (const Case& k : {Case{"no library", {}, false, 1, 0, -1, false},
-                        Case{"items switched off", {}, true, 0, 0, -1, false},
-                        Case{"profile asks for no items", {}, true, 1, 1, -1, false},
-                        Case{"plug-in refuses", QStringLiteral("Answer Initdll 0\n"), true, 1, 0, 0, false},
-                        Case{"boxes without a whole layout", QStringLiteral("Answer GetBaoInfo 1\nLayout BoxPos 1 2 3\n"),
-                             true, 1, 0, 1, true}}) {
+  for (const Case& k :
+       {Case{"no library", {}, false, 1, 0, -1, false},
+        Case{"items switched off", {}, true, 0, 0, -1, false},
+        Case{"profile asks for no items", {}, true, 1, 1, -1, false},
+        Case{"plug-in refuses", QStringLiteral("Answer Initdll 0\n"), true, 1, 0, 0, false},
+        Case{"boxes without a whole layout",
+             QStringLiteral("Answer GetBaoInfo 1\nLayout BoxPos 1 2 3\n"), true, 1, 0, 1, true}}) {
     ItemTable table(k.script, k.install, k.itemSwitch);
     table.Deliver(Profile(15, "alice", 500, k.noItems));
     EXPECT_EQ(table.c.items.ItemPluginState, k.state) << k.name;
@@ -118,14 +122,17 @@ TEST(ItemMessages, TableEventsReachThePlugin) {
   ItemTable table;
   table.Seat();
   table.ClearCalls();
-  for (int bit : {1, 2, 4, 8}) table.Deliver(table_frames::SeatName(bit, QByteArray(bit == 1 ? "alice" : "x")));
+  for (int bit : {1, 2, 4, 8})
+    table.Deliver(table_frames::SeatName(bit, QByteArray(bit == 1 ? "alice" : "x")));
   EXPECT_EQ(table.CallsOf(QStringLiteral("ClearUser")),
-            (QStringList{QStringLiteral("ClearUser\t1"), QStringLiteral("ClearUser\t2"), QStringLiteral("ClearUser\t3")}));
+            (QStringList{QStringLiteral("ClearUser\t1"), QStringLiteral("ClearUser\t2"),
+                         QStringLiteral("ClearUser\t3")}));
   table.ClearCalls();
   QByteArray reconnected = Frame(core::CmdReconnectResult);
   reconnected[15] = 1;
   table.Deliver(reconnected);
-  EXPECT_EQ(table.CallsOf(QStringLiteral("rec_state")), QStringList{QStringLiteral("rec_state\t3\tTrue")});
+  EXPECT_EQ(table.CallsOf(QStringLiteral("rec_state")),
+            QStringList{QStringLiteral("rec_state\t3\tTrue")});
 }
 
 TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
@@ -136,15 +143,16 @@ TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
   frame[100] = 7;
   table.c.core.frames.EchoBytes = {0xAB, 0xCD};
   const int queuedBefore = table.c.core.frames.SendRing.Waiting();
-  table.Script(QStringLiteral("Entry 0;道具系统：欢迎使用道具\n"
-                              "Entry 2;;;;%1\n"
-                              "Entry 2;;;;%2\n"
-                              "Entry 1;短样式;177 33 304 512;500 6\n"
-                              "Entry 1;无矩形;177 33;500 6 15 255 2\n"
-                              "Entry 9;unknown\n"
-                              "Entry 4;not a number\n"
-                              "Entry 1;道具到了;200 40 300 500;500 6 15 255 2\n")
-                   .arg(QString::fromLatin1(frame.toHex()), QString::fromLatin1(frame.left(271).toHex())));
+  table.Script(
+      QStringLiteral("Entry 0;道具系统：欢迎使用道具\n"
+                     "Entry 2;;;;%1\n"
+                     "Entry 2;;;;%2\n"
+                     "Entry 1;短样式;177 33 304 512;500 6\n"
+                     "Entry 1;无矩形;177 33;500 6 15 255 2\n"
+                     "Entry 9;unknown\n"
+                     "Entry 4;not a number\n"
+                     "Entry 1;道具到了;200 40 300 500;500 6 15 255 2\n")
+          .arg(QString::fromLatin1(frame.toHex()), QString::fromLatin1(frame.left(271).toHex())));
   table.t.Ticks(1);
   EXPECT_EQ(table.c.talk.Text1.List(0), QStringLiteral("道具系统：欢迎使用道具"));
   EXPECT_EQ(table.c.main.Sysmsg.at(1).List(0), QStringLiteral("道具系统：欢迎使用道具"));

@@ -40,7 +40,8 @@ inline QString BoxLayout(int frames = 4) {
 
 // A player's profile with gold, as command 20 brings it; byte 255 asks for no items.
 inline QByteArray Profile(int seat, const QByteArray& account, double gold = 500, int noItems = 0) {
-  QByteArray f = table_frames::UserRecord(seat, table_frames::Record(account, QString::fromLatin1(account), {}, gold));
+  QByteArray f = table_frames::UserRecord(
+      seat, table_frames::Record(account, QString::fromLatin1(account), {}, gold));
   f[255] = static_cast<char>(noItems);
   return f;
 }
@@ -57,7 +58,8 @@ class ItemTable {
     previous_ = qgetenv("DUNMERE_ITEM_SCRIPT");
     qputenv("DUNMERE_ITEM_SCRIPT", scriptFile.fileName().toLocal8Bit());
     if (install) Install(DUNMERE_SCRIPTED_ITEM_PLUGIN);
-    t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1 echo=ABCD\n"));
+    t.Serve(QStringLiteral(
+        "accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1 echo=ABCD\n"));
     t.Start(t.DirectLine() + QStringLiteral("$0$$$0$$$%1$7$").arg(itemSwitch));
     t.TicksUntil([this] { return c.core.LoggedIn || t.server.Failed(); });
   }
@@ -69,8 +71,8 @@ class ItemTable {
     QFile::remove(folder + QStringLiteral("/ItemDll.so"));
     QFile::copy(library, folder + QStringLiteral("/ItemDll.so"));
     QFile::setPermissions(folder + QStringLiteral("/ItemDll.so"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::ReadOther);
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::ReadOther);
   }
 
   void Deliver(const QByteArray& frame) { table_frames::Dispatch(c, frame); }

@@ -1,13 +1,14 @@
 // The end of a hand with the item plug-in: the held sheet and the treasure-box round, as
 // the plug-in answers and the player clicks.
 
+#include "results/treasure_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/leaving.h"
 #include "platform/clock.h"
-#include "results/treasure_boxes.h"
 #include "tests/harness/ui_driver.h"
 #include "tests/results/item_table.h"
 
@@ -25,7 +26,9 @@ struct EndedHand {
     EXPECT_TRUE(results::HandOverSheet(c, false));
   }
   bool Owed() const { return c.items.SheetOwed; }
-  int Count(const char* member) { return static_cast<int>(table.CallsOf(QLatin1String(member)).size()); }
+  int Count(const char* member) {
+    return static_cast<int>(table.CallsOf(QLatin1String(member)).size());
+  }
 
   ItemTable table;
   Client& c = table.c;
@@ -39,7 +42,8 @@ TEST(HeldSheet, WithoutItemResultsTheSheetComesOnTheNextTick) {
   hand.table.t.Ticks(1);
   EXPECT_FALSE(hand.Owed());
   EXPECT_FALSE(hand.c.items.SettleReady);
-  EXPECT_EQ(hand.table.CallsOf(QStringLiteral("InitShowNext")), QStringList{QStringLiteral("InitShowNext\tFalse")});
+  EXPECT_EQ(hand.table.CallsOf(QStringLiteral("InitShowNext")),
+            QStringList{QStringLiteral("InitShowNext\tFalse")});
 }
 
 TEST(HeldSheet, WaitsForTheScoreInformationThenStartsTheBoxes) {
@@ -47,7 +51,8 @@ TEST(HeldSheet, WaitsForTheScoreInformationThenStartsTheBoxes) {
   hand.table.t.Ticks(10);
   EXPECT_TRUE(hand.Owed());
   EXPECT_GE(hand.Count("GetScoreInfo"), 9);
-  hand.table.Script(QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Gold 100 0 0 0\n"));
+  hand.table.Script(
+      QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Gold 100 0 0 0\n"));
   hand.table.t.Ticks(1);
   EXPECT_TRUE(hand.c.items.BoxRoundOn);
   EXPECT_FALSE(hand.c.items.SettleReady);
@@ -75,7 +80,8 @@ TEST(HeldSheet, UnloadingThePluginShowsAWaitingSheetAtOnce) {
 }
 
 TEST(TreasureBoxes, OwnSeatChoosesAmongFiveBoxesOrHasOneOpenedAfterFiveSeconds) {
-  EndedHand hand(QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Gold 100 0 0 0\n"));
+  EndedHand hand(
+      QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Gold 100 0 0 0\n"));
   hand.table.t.Ticks(1);
   auto& m = hand.c.main;
   for (int k = 0; k < 5; ++k) {
@@ -97,11 +103,13 @@ TEST(TreasureBoxes, OwnSeatChoosesAmongFiveBoxesOrHasOneOpenedAfterFiveSeconds) 
   EXPECT_EQ(hand.c.talk.Text1.List(hand.c.talk.Text1.ListCount() - 1), QStringLiteral("你100金币"));
   EXPECT_EQ(m.Sysmsg.at(1).List(0), QStringLiteral("你100金币"));
   EXPECT_EQ(hand.Count("ShowGif"), 2);
-  EXPECT_EQ(hand.table.CallsOf(QStringLiteral("InitShowNext")).back(), QStringLiteral("InitShowNext\tFalse"));
+  EXPECT_EQ(hand.table.CallsOf(QStringLiteral("InitShowNext")).back(),
+            QStringLiteral("InitShowNext\tFalse"));
 }
 
 TEST(TreasureBoxes, AClickOpensThatBoxAndASecondClickDoesNothing) {
-  EndedHand hand(QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Items 金钥匙|银钥匙;;;\n"));
+  EndedHand hand(
+      QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;;;\nScore Items 金钥匙|银钥匙;;;\n"));
   hand.table.t.Ticks(1);
   platform::ui::Click(hand.c.main.ImgProp.at(2));
   EXPECT_EQ(hand.c.items.BoxChoice[0], 2);
@@ -114,7 +122,8 @@ TEST(TreasureBoxes, AClickOpensThatBoxAndASecondClickDoesNothing) {
 }
 
 TEST(TreasureBoxes, OtherSeatsBoxesOpenAfterThreeSecondsWithCountedGold) {
-  EndedHand hand(QStringLiteral("Answer GetScoreInfo 1\nScore Labels ;甲;;乙\nScore Gold 0 1200 0 30\n"));
+  EndedHand hand(
+      QStringLiteral("Answer GetScoreInfo 1\nScore Labels ;甲;;乙\nScore Gold 0 1200 0 30\n"));
   hand.table.t.Ticks(1);
   auto& it = hand.c.items;
   auto& m = hand.c.main;
