@@ -1,19 +1,35 @@
 #include "app/screenshots.h"
 
 #include <QDir>
-#include <QTimer>
+#include <QImage>
 
 #include "app/client.h"
 
-void StartScreenshots(Client& c) {
+namespace {
+constexpr int kMaxShots = 150;  // the demo's whole hand
+constexpr int kShotIntervalMs = 1000;
+}  // namespace
+
+Screenshots::Screenshots(Client& c) : c_(c), timer_(c.sys.clock) {
   const QString folder = qEnvironmentVariable("DUNMERE_SCREENSHOTS");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-  constexpr int kMaxShots = 150;  // the demo's whole hand
-  auto* timer = new QTimer(c.main.form.Widget());  // owned by the window
-  QObject::connect(timer, &QTimer::timeout, [&c, folder, timer, shot = 0]() mutable {
-    if (c.main.form.Visible())
-      c.main.form.Grab().save(QStringLiteral("%1/table-%2.png").arg(folder).arg(shot++, 3, 10, QLatin1Char('0')));
-    if (shot >= kMaxShots) timer->stop();
-  });
-  timer->start(1000);
+  folder_ = folder;
+  timer_.OnTimer = [this] { Take(); };
+  timer_.SetInterval(kShotIntervalMs);
+  timer_.SetEnabled(true);
+  c_.sys.clock.OnSleep = [this](int) { Take(); };
+}
+
+Screenshots::~Screenshots() {
+  if (!folder_.isEmpty()) c_.sys.clock.OnSleep = nullptr;
+}
+
+void Screenshots::Take() {
+  if (shot_ >= kMaxShots) {
+    timer_.SetEnabled(false);
+    return;
+  }
+  if (c_.main.form.Visible())
+    c_.main.form.Grab().save(
+        QStringLiteral("%1/table-%2.png").arg(folder_).arg(shot_++, 3, 10, QLatin1Char('0')));
 }
