@@ -1,7 +1,9 @@
 #include "shell/exit_dialogs.h"
 
 #include "app/client.h"
+#include "core/general.h"
 #include "core/leaving.h"
+#include "results/item_bridge.h"
 #include "shell/dialog_style.h"
 #include "table/picture_resources.h"
 
@@ -92,6 +94,11 @@ void ShowExitDialog(Client& c) {
 void frmExit_pbCancel_Click(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
 
 void frmExit_pbCloseMe_Click(Client& c) {
+  if (c.items.Loaded()) {
+    // The plug-in stores the player's items before the table goes.
+    results::ItemBeforeLeaving(c);
+    core::WaitSeconds(c, 0.25);
+  }
   c.core.GameRunning = false;
   if (c.main.Winsock1.State() == platform::sckConnected) {
     c.core.tasks.WatchdogOn = false;

@@ -6,6 +6,7 @@
 
 #include "core/frames.h"
 #include "results/item_notices.h"
+#include "shell/exit_dialogs.h"
 #include "tests/results/item_table.h"
 
 namespace {
@@ -216,6 +217,19 @@ TEST(ItemLifecycle, ClosingTheWindowEndsThePluginWithFlagOne) {
   EXPECT_EQ(table.c.items.ItemPluginState, 0);
   EXPECT_EQ(table.c.items.ItemPlugin, nullptr);
   EXPECT_TRUE(table.t.process.Ended());
+}
+
+TEST(ItemLifecycle, LeavingTheTableLetsThePluginStoreItsItemsFirst) {
+  ItemTable table;
+  table.Seat();
+  table.ClearCalls();
+  shell::ShowExitDialog(table.c);
+  shell::frmExit_pbCloseMe_Click(table.c);
+  QStringList calls = table.Calls();
+  calls.removeAll(QStringLiteral("CheckSendBuff"));  // the ticks during the wait
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("UpdataMyProp\tFalse"), QStringLiteral("InitExit\t0")}));
+  EXPECT_EQ(table.c.items.ItemPluginState, 0);
+  EXPECT_NE(table.c.items.ItemPlugin, nullptr) << "the object is kept for the next table";
 }
 
 TEST(ItemLifecycle, AFailingMemberInTheTickDisablesThePlugin) {
