@@ -112,11 +112,12 @@ void ResetToIdle(Client& c) {
   c.main.Sysmsg.at(1).Clear();
   c.core.tasks.DeferCmd21 = false;
   CloseSocket(c);
+  // Before the seats and sheets are cleared: a sheet the plug-in still held is taken in.
+  results::UnloadItemPlugin(c, 0);
   ClearSeats(c);
   ClearResultWindows(c);
   const QString history = c.sys.appDir + QStringLiteral("/info.vr");
   if (QFile::exists(history)) QFile::remove(history);
-  results::UnloadItemPlugin(c, 0);
   HideTableExtras(c);
   c.core.PlayerCount = 0;
   c.core.TableInitDone = false;
