@@ -11,8 +11,12 @@
 #include "results/item_bridge.h"
 #include "results/item_notices.h"
 #include "results/treasure_boxes.h"
+#include "shell/chat.h"
+#include "shell/chat_log.h"
 #include "shell/hot_keys.h"
+#include "shell/phrases.h"
 #include "shell/shuffle_display.h"
+#include "shell/sound_settings.h"
 #include "shell/toolbar.h"
 
 void ConnectHandlers(Client& c) {
@@ -45,6 +49,10 @@ void ConnectHandlers(Client& c) {
   m.ImgProp.Click = [&c](int index) { results::ImgProp_Click(c, index); };
   m.Bank.Click = [&c] { results::Bank_Click(c); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
+  shell::ConnectChatHandlers(c);
+  shell::ConnectChatLogHandlers(c);
+  shell::ConnectPhraseHandlers(c);
+  shell::ConnectSoundSettingsHandlers(c);
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });
 }

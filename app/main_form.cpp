@@ -60,6 +60,7 @@ MainForm::MainForm(platform::Clock& clock)
       TimerBong(clock),
       TimerKeepAlive(clock),
       TimerShuffle(clock),
+      TimerChat(clock),
       TimerProp(clock) {
   form.SetCaption(QStringLiteral("Dunmere麻将"));
   form.SetBackColor(QColor(0x20, 0x10, 0x08));
@@ -134,6 +135,10 @@ MainForm::MainForm(platform::Clock& clock)
   Time_Img.SetPicture(ClockFace(81, 38));
   Time_Img.SetVisible(false);
   Lbchat.SetCaption(QStringLiteral("聊"));
+  Chat.SetMaxLength(100);
+  Chat.SetForeColor(QColor(0xC0, 0xFF, 0xFF));
+  Chat.SetBackColor(Qt::black);
+  Chat.SetFontSize(15.75);
   Sysmsg.at(0).SetBackColor(QColor(0x0b, 0x4d, 0x33));
   Sysmsg.at(0).SetFontSize(8);
   Sysmsg.at(0).SetForeColor(QColor(0xff, 0xff, 0xa0));
@@ -149,12 +154,16 @@ MainForm::MainForm(platform::Clock& clock)
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);
   TimerShuffle.SetInterval(1000);
+  TimerChat.SetInterval(800);
   TimerProp.SetInterval(50);
 }
 
-TalkForm::TalkForm() : Text1(form) {
+TalkForm::TalkForm() : Text1(form), Label1(form) {
   form.SetCaption(QStringLiteral("聊天记录"));
   shell::ApplyDialogStyle(form);
-  form.Move(0, 0, 300, 200);
-  Text1.Move(0, 0, 300, 200);
+  form.Move(0, 0, 319, 181);
+  Text1.Move(8, 16, 305, 158);
+  Label1.Move(8, 0, 305, 17);
+  Label1.SetBackStyle(0);
+  Label1.SetMousePointer(platform::vbCustom);
 }

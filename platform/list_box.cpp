@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <memory>
 
@@ -7,6 +8,9 @@
 
 namespace platform {
 namespace {
+
+// Room around a line's text, in pixels.
+constexpr int kLineMargin = 2;
 
 QListWidget* MakeList(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -26,7 +30,23 @@ ListBox::ListBox(Container& container)
 ListBox::ListBox(Container& container, QListWidget* list)
     : TextControl(container, list, list->viewport()) {}
 
-void ListBox::AddItem(const QString& text) { View().addItem(text); }
+void ListBox::AddItem(const QString& text) {
+  auto* item = new QListWidgetItem(text);
+  SizeLine(*item);
+  View().addItem(item);
+}
+
+void ListBox::SizeLine(QListWidgetItem& item) const {
+  // A line's size is known up front, so that the list never measures the text of all its
+  // lines again when one is added or the list scrolls: a long chat log stays cheap.
+  const QFontMetrics metrics(View().font());
+  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin,
+                         metrics.height() + kLineMargin));
+}
+
+void ListBox::FontChanged() {
+  for (int i = 0; i < ListCount(); ++i) SizeLine(*View().item(i));
+}
 
 void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) {

@@ -26,8 +26,12 @@ class ListBox final : public TextControl {
 
   void CopyFrom(const ListBox& other) { CopyStyle(other); }
 
+ protected:
+  void FontChanged() override;
+
  private:
   ListBox(Container& container, QListWidget* list);
+  void SizeLine(QListWidgetItem& item) const;
   QListWidget& View() const { return static_cast<QListWidget&>(*Widget()); }
 };
 

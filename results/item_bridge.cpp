@@ -11,6 +11,7 @@
 #include "platform/runtime_error.h"
 #include "results/item_notices.h"
 #include "results/treasure_boxes.h"
+#include "shell/chat.h"
 #include "shell/hot_keys.h"
 
 namespace results {
@@ -118,11 +119,15 @@ void ActOnEntry(Client& c) {
         core::QueueRawFrame(c, frame);
       }
       return;
+    case 3:
+      // A private reply to that seat, as a click on its portrait starts one.
+      if (const auto k = EntryNumber(it.ItemNoticeText); k && *k >= 1 && *k <= 3) shell::Tou_Click(c, *k);
+      return;
     case 4:
       if (const auto k = EntryNumber(it.ItemNoticeText)) shell::Pic1_KeyDown(c, *k, 0);
       return;
     default:
-      return;  // types 3 and 5 name a seat's card; other types mean nothing
+      return;  // type 5 shows a seat's card; other types mean nothing
   }
 }
 

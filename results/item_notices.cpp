@@ -62,7 +62,7 @@ void ShowItemNotice(Client& c, const QString& text, const std::vector<int>& rect
 }
 
 void AddSystemLine(Client& c, QString& text) {
-  core::AddLogLine(c, text);
+  core::AddToChatLog(c, text);
   text = text.left(TickerLength);
   core::AddTickerLine(c, text);
 }

@@ -64,7 +64,7 @@ void SplitItems(const QString& list, QStringList& into) { into = list.split(QLat
 
 void AddResultLine(Client& c, QString& text, const QString& line) {
   text = text.isEmpty() ? line : text + CrLf + line;
-  core::AddLogLine(c, line);
+  core::AddToChatLog(c, line);
 }
 
 }  // namespace

@@ -182,6 +182,16 @@ TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
   EXPECT_FALSE(table.c.main.TimerProp.Enabled());
 }
 
+TEST(ItemEntries, AReplyEntryStartsAPrivateReplyToThatSeatOnly) {
+  ItemTable table;
+  table.Seat();
+  table.Deliver(Profile(0, "bob"));
+  table.Script(QStringLiteral("Entry 3;4\nEntry 3;seat\nEntry 3;0.6\n"));
+  table.t.Ticks(1);
+  EXPECT_EQ(table.c.main.Chat.Text(), QStringLiteral("你对bob说 ："));
+  EXPECT_EQ(table.c.items.ItemPluginState, 1);
+}
+
 TEST(ItemNotices, ANoticeWithoutTimerValuesStaysAndTheIntervalIsBounded) {
   ItemTable table;
   table.Seat();
