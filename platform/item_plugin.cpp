@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -293,8 +294,29 @@ std::shared_ptr<ItemPluginLibrary> ItemPluginLibrary::Load(const QString& path, 
     ::close(fd);
     return fail(QStringLiteral("writable by others"));
   }
-  const QByteArray viaFd = "/proc/self/fd/" + QByteArray::number(fd);
-  void* handle = ::dlopen(viaFd.constData(), RTLD_NOW | RTLD_LOCAL);
+  // The loader knows objects by name: a descriptor's name that an earlier library was
+  // loaded by would give that library back, so a copy of the descriptor under a fresh
+  // number is taken instead.
+  std::vector<int> copies;
+  QByteArray viaFd = "/proc/self/fd/" + QByteArray::number(fd);
+  for (int tries = 0; tries < 64; ++tries) {
+    void* earlier = ::dlopen(viaFd.constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!earlier) break;
+    // Found by its name, it is another library; found as the same file, it is this one.
+    struct link_map* map = nullptr;
+    const bool byName =
+        ::dlinfo(earlier, RTLD_DI_LINKMAP, &map) == 0 && map && viaFd == map->l_name;
+    ::dlclose(earlier);
+    if (!byName) break;
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) break;
+    copies.push_back(copy);
+    viaFd = "/proc/self/fd/" + QByteArray::number(copy);
+  }
+  // The library stays mapped once loaded: nothing it registered (exit handlers, coverage
+  // counters, cached pictures' clean-up) can point into unmapped code after a release.
+  void* handle = ::dlopen(viaFd.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  for (int copy : copies) ::close(copy);
   ::close(fd);
   if (!handle) return fail(QString::fromLocal8Bit(::dlerror()));
 

@@ -69,6 +69,21 @@ TEST(ItemPluginLibrary, MembersAreCalledByNameAndFillTheirArguments) {
   }
 }
 
+TEST(ItemPluginLibrary, EachFileLoadedIsItsOwnLibrary) {
+  // Loaded one after another through descriptors that may reuse a number, two different
+  // libraries must not be taken for one another.
+  QTemporaryDir dir;
+  const auto none = ItemPluginLibrary::Load(Copy(dir, QStringLiteral("a.so"), QFile::ReadOwner));
+  const QString scriptedPath = dir.filePath(QStringLiteral("b.so"));
+  QFile::copy(QStringLiteral(DUNMERE_SCRIPTED_ITEM_PLUGIN), scriptedPath);
+  const auto scripted = ItemPluginLibrary::Load(scriptedPath);
+  ASSERT_TRUE(none && scripted);
+  auto a = ItemPluginLibrary::Create(none, QStringLiteral("ItemClient.ItemDll"));
+  auto b = ItemPluginLibrary::Create(scripted, QStringLiteral("ItemClient.ItemDll"));
+  EXPECT_THROW(a->Invoke("Calls"), platform::RuntimeError);
+  EXPECT_NO_THROW(b->Invoke("Calls"));
+}
+
 TEST(ItemPluginVariant, ArraysAreBoundedAndElementsOutOfRangeIgnored) {
   Variant v;
   EXPECT_FALSE(v.MakeArray(Variant::Type::Int32Array, Variant::MaxElements + 1, 0));
