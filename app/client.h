@@ -18,6 +18,7 @@
 #include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
 #include "shell/phrases.h"
+#include "shell/player_card.h"
 #include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
@@ -62,4 +63,5 @@ struct Client {
   HeroForm Hero;
   FrmExit frmExit;
   FrmOtherExit frmOtherExit;
+  InformationForm Information;
 };

@@ -14,10 +14,14 @@
 #include "shell/chat.h"
 #include "shell/chat_log.h"
 #include "shell/hot_keys.h"
+#include "shell/hover.h"
 #include "shell/phrases.h"
+#include "shell/player_card.h"
 #include "shell/shuffle_display.h"
+#include "shell/skin_frame.h"
 #include "shell/sound_settings.h"
 #include "shell/toolbar.h"
+#include "shell/web_panes.h"
 
 void ConnectHandlers(Client& c) {
   auto& m = c.main;
@@ -53,6 +57,51 @@ void ConnectHandlers(Client& c) {
   shell::ConnectChatLogHandlers(c);
   shell::ConnectPhraseHandlers(c);
   shell::ConnectSoundSettingsHandlers(c);
+  m.WebBrowser1.DocumentComplete = [&c](const QString&) { shell::WebBrowser1_DocumentComplete(c); };
+  m.WebBrowser1.NavigateError = [&c] { shell::WebBrowser1_NavigateError(c); };
+  m.WebBrowser2.NavigateError = [&c] { shell::WebBrowser2_NavigateError(c); };
+  m.form.Resize = [&c] { shell::Form_Resize(c); };
+  m.form.MouseMove = [&c](int, int, double, double) { shell::RestoreTitleButtons(c); };
+  m.Sysmsg.KeyDown = [&c](int, int& keyCode, int shift) {
+    shell::Sysmsg_KeyDown(c, keyCode, shift);
+  };
+  m.Chat.KeyDown = [&c](int& keyCode, int shift) { shell::Chat_KeyDown(c, keyCode, shift); };
+  m.AnNiu.MouseMove = [&c](int index, int, int, double, double) {
+    shell::AnNiu_MouseMove(c, index);
+  };
+  for (auto* seatLabels :
+       {&m.Tou.MouseMove, &m.Nid.MouseMove, &m.Cash.MouseMove, &m.Level.MouseMove})
+    *seatLabels = [&c](int index, int, int, double, double) { shell::Tou_MouseMove(c, index); };
+  m.ImgClose.Click = [&c](int index) { shell::ImgClose_Click(c, index); };
+  m.ImgMin.Click = [&c](int index) { shell::ImgMin_Click(c, index); };
+  for (const bool close : {true, false}) {
+    auto& button = close ? m.ImgClose : m.ImgMin;
+    button.MouseDown = [&c, close](int index, int, int, double, double) {
+      shell::TitleButton_MouseDown(c, close, index);
+    };
+    button.MouseUp = [&c, close](int index, int, int, double, double) {
+      shell::TitleButton_MouseUp(c, close, index);
+    };
+    button.MouseMove = [&c, close](int index, int, int, double, double) {
+      shell::TitleButton_MouseMove(c, close, index);
+    };
+  }
+  m.LbMove.MouseDown = [&c](int button, int, double x, double y) {
+    shell::LbMove_MouseDown(c, button, x, y);
+  };
+  m.LbMove.MouseMove = [&c](int button, int, double x, double y) {
+    shell::LbMove_MouseMove(c, button, x, y);
+  };
+  m.imgword1.MouseMove = [&c](int, int, double, double) { shell::imgword1_MouseMove(c); };
+  m.imgword2.MouseMove = [&c](int, int, double, double) { shell::imgword2_MouseMove(c); };
+  m.Bank.MouseMove = [&c](int, int, double, double) { shell::Bank_MouseMove(c); };
+  m.imgLocation.MouseMove = [&c](int, int, double, double) { shell::imgLocation_MouseMove(c); };
+  for (platform::InputEvents* dice : {static_cast<platform::InputEvents*>(&m.imgBeishu),
+                                      static_cast<platform::InputEvents*>(&m.lblDifen)})
+    dice->MouseMove = [&c](int, int, double, double) { shell::DiceMultiplier_MouseMove(c); };
+  for (platform::InputEvents* wealth : {static_cast<platform::InputEvents*>(&m.Imgwealth),
+                                        static_cast<platform::InputEvents*>(&m.lbwealth)})
+    wealth->MouseMove = [&c](int, int, double, double) { shell::WealthMultiplier_MouseMove(c); };
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });
 }

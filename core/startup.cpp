@@ -13,7 +13,6 @@
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "results/item_bridge.h"
-#include "shell/hot_keys.h"
 #include "shell/skin_frame.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -31,9 +30,7 @@ constexpr int TableWidth = 1024;
 constexpr int16_t DirectConnection = 0;
 constexpr int16_t Socks5Connection = 5;
 
-void Warn(Client& c, const QString& text) {
-  c.sys.dialogs.MsgBox(text, QStringLiteral("警告"));
-}
+void Warn(Client& c, const QString& text) { c.sys.dialogs.MsgBox(text, QStringLiteral("警告")); }
 
 void FitToScreen(Client& c) {
   auto& m = c.main;
@@ -204,12 +201,12 @@ void Form_Load(Client& c, const QString& commandLine) {
   c.core.frames.ProxyTunnelUp = true;
 
   const auto login = BuildLoginPacket(line.UserName, line.Token);
-  if (!login) return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
+  if (!login)
+    return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
   c.core.start.LoginPacket = *login;
 
   Connect(c);
-  c.main.form.Show();
-  shell::Form_Resize(c);  // showing the window resizes it
+  c.main.form.Show();  // showing the window resizes it: Form_Resize runs
   if (c.sys.process.Ended()) return;
   if (c.core.start.RobotMode) {
     c.main.form.SetCaption(c.core.start.RobotCaption);

@@ -8,6 +8,9 @@
 #include "play/stake_choice.h"
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
+#include "shell/hover.h"
+#include "shell/player_card.h"
+#include "shell/skin_frame.h"
 #include "table/picture_resources.h"
 
 namespace play {
@@ -113,6 +116,9 @@ void MJ_Image_MouseDown(Client& c, int index) {
 void Pic1_MouseMove(Client& c, double x, double y) {
   Guarded(c, [&] {
     RestoreToolbar(c);
+    shell::RestoreTitleButtons(c);
+    shell::RestoreBank(c);
+    shell::HidePlayerCard(c);
     LowerRaisedTile(c, x, y);
     RestoreChoiceHover(c);
   });

@@ -13,6 +13,7 @@
 #include "results/treasure_boxes.h"
 #include "shell/chat.h"
 #include "shell/hot_keys.h"
+#include "shell/player_card.h"
 
 namespace results {
 
@@ -121,13 +122,18 @@ void ActOnEntry(Client& c) {
       return;
     case 3:
       // A private reply to that seat, as a click on its portrait starts one.
-      if (const auto k = EntryNumber(it.ItemNoticeText); k && *k >= 1 && *k <= 3) shell::Tou_Click(c, *k);
+      if (const auto k = EntryNumber(it.ItemNoticeText); k && *k >= 1 && *k <= 3)
+        shell::Tou_Click(c, *k);
       return;
     case 4:
       if (const auto k = EntryNumber(it.ItemNoticeText)) shell::Pic1_KeyDown(c, *k, 0);
       return;
+    case 5:
+      if (const auto k = EntryNumber(it.ItemNoticeText); k && *k >= 0 && *k <= 3)
+        shell::Tou_MouseMove(c, *k);
+      return;
     default:
-      return;  // type 5 shows a seat's card; other types mean nothing
+      return;
   }
 }
 

@@ -36,6 +36,7 @@ void frmExit_Form_Load(Client& c) {
   LoadButton(c, d.pbCloseMe, 0);
   LoadButton(c, d.pbCancel, 2);
   d.Label2.SetVisible(c.core.GameRunning && !c.core.start.WatchMode);
+  d.Leaving = false;
   d.pbCloseMe.Click = [&c] { frmExit_pbCloseMe_Click(c); };
   d.pbCancel.Click = [&c] { frmExit_pbCancel_Click(c); };
   d.Loaded = true;
@@ -91,9 +92,16 @@ void ShowExitDialog(Client& c) {
   ShowCentred(c, d.form);
 }
 
-void frmExit_pbCancel_Click(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
+void ToggleExitDialog(Client& c) {
+  if (c.frmExit.Loaded && c.frmExit.form.Visible()) return c.frmExit.form.Hide();
+  ShowExitDialog(c);
+}
+
+void frmExit_pbCancel_Click(Client& c) { UnloadExitDialog(c); }
 
 void frmExit_pbCloseMe_Click(Client& c) {
+  if (c.frmExit.Leaving) return;
+  c.frmExit.Leaving = true;
   if (c.items.Loaded()) {
     // The plug-in stores the player's items before the table goes.
     results::ItemBeforeLeaving(c);
@@ -127,10 +135,12 @@ void frmOtherExit_imgCancel_Click(Client& c) {
   UnloadOtherExit(c);
 }
 
+void UnloadExitDialog(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
+
 void UnloadOtherExit(Client& c) { Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded); }
 
 void UnloadExitDialogs(Client& c) {
-  Unload(c.frmExit.form, c.frmExit.Loaded);
+  UnloadExitDialog(c);
   UnloadOtherExit(c);
 }
 

@@ -5,6 +5,7 @@
 #include "core/general.h"
 #include "core/lobby_link.h"
 #include "platform/dialogs.h"
+#include "shell/exit_dialogs.h"
 #include "table/dice.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -101,6 +102,7 @@ void OnHandStart(Client& c) {
   core.GameStarted = true;
   core.HandPlayedSinceLogin = true;
   c.shell.ShuffleEnabled = false;
+  if (c.frmExit.form.Visible()) shell::UnloadExitDialog(c);
   core.LeaveOnReady = false;
   c.frmReconnect.ReconnectAttempts = 0;
   c.frmReconnect.ReconnectCountdown = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QStringList>
-
 #include <chrono>
 
 #include "app/client.h"
@@ -13,8 +12,10 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_sound.h"
+#include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
+  platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
@@ -26,8 +27,8 @@ int main(int argc, char* argv[]) {
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
   platform::QtSoundDevice sound;
-  Client client({clock, random, process, dialogs, screen, sound,
-                 QCoreApplication::applicationDirPath()});
+  Client client(
+      {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
   Screenshots screenshots(client);
   FirstPaintProbe firstPaint(client.main.form.Widget());

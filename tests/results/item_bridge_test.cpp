@@ -7,6 +7,7 @@
 #include "core/frames.h"
 #include "results/item_notices.h"
 #include "shell/exit_dialogs.h"
+#include "tests/harness/ui_driver.h"
 #include "tests/results/item_table.h"
 
 namespace {
@@ -136,6 +137,19 @@ TEST(ItemMessages, TableEventsReachThePlugin) {
             QStringList{QStringLiteral("rec_state\t3\tTrue")});
 }
 
+TEST(ItemMessages, KeysAndTheStoreButtonReachThePlugin) {
+  ItemTable table;
+  table.Seat();
+  table.ClearCalls();
+  platform::ui::Click(table.c.main.Bank);
+  platform::ui::KeyDown(table.c.main.Pic1, 27);   // Esc: the exit dialog opens over the store
+  platform::ui::KeyDown(table.c.main.Pic1, 112);  // F1: the full hide
+  EXPECT_EQ(table.CallsOf(QStringLiteral("setbankstate")),
+            (QStringList{QStringLiteral("setbankstate\t0"), QStringLiteral("setbankstate\t2")}));
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+            QStringList{QStringLiteral("SetKeyDown\t112")});
+}
+
 TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
   ItemTable table;
   table.Seat();
@@ -237,7 +251,8 @@ TEST(ItemLifecycle, LeavingTheTableLetsThePluginStoreItsItemsFirst) {
   shell::frmExit_pbCloseMe_Click(table.c);
   QStringList calls = table.Calls();
   calls.removeAll(QStringLiteral("CheckSendBuff"));  // the ticks during the wait
-  EXPECT_EQ(calls, (QStringList{QStringLiteral("UpdataMyProp\tFalse"), QStringLiteral("InitExit\t0")}));
+  EXPECT_EQ(calls,
+            (QStringList{QStringLiteral("UpdataMyProp\tFalse"), QStringLiteral("InitExit\t0")}));
   EXPECT_EQ(table.c.items.ItemPluginState, 0);
   EXPECT_NE(table.c.items.ItemPlugin, nullptr) << "the object is kept for the next table";
 }
