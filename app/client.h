@@ -22,6 +22,7 @@
 #include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
+#include "watch/state.h"
 
 namespace platform {
 class Dialogs;
@@ -49,6 +50,7 @@ struct Client {
   core::State core;
   table::State table;
   play::State play;
+  watch::State watch;
   shell::State shell;
   results::ItemState items;
 

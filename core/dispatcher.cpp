@@ -19,6 +19,7 @@
 #include "play/stake_choice.h"
 #include "results/item_bridge.h"
 #include "table/hand_start.h"
+#include "watch/seat_snapshot.h"
 
 namespace core {
 
@@ -48,9 +49,9 @@ void Route(Client& c) {
     case CmdDiscard: return play::OnDiscard(c);
     case CmdDrawTile: return play::OnDrawTile(c);
     case CmdActionPrompt: return play::OnActionPrompt(c);
+    case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
     case CmdHandScore:
     case CmdSettleDetail:
-    case CmdSeatSnapshot:
       // The table's own messages: their handlers join as the table view grows.
       return;
     default:

@@ -1,5 +1,7 @@
 #include "core/ini_file.h"
 
+#include <QTextStream>
+
 #include "core/gbk.h"
 #include "platform/ini_profile.h"
 
@@ -19,12 +21,19 @@ QString TrimBlanks(const QString& text) {
   return text.sliced(first, last - first);
 }
 
+// Callers go on whatever a write gives; a refused or failed one is still told, on stderr.
+void ReportUnwritten(bool written, const QString& file, const QString& what) {
+  if (!written)
+    QTextStream(stderr) << "dunmere-table: " << file << ": " << what << " was not written\n";
+}
+
 }  // namespace
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
                                const QString& strValue) {
-  platform::WritePrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), ToGbk(strValue),
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(strSection), ToGbk(strKey),
+                                                       ToGbk(strValue), iniFileName_),
+                  iniFileName_, QStringLiteral("the key %1 of [%2]").arg(strKey, strSection));
 }
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
@@ -38,13 +47,16 @@ QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
-  platform::WritePrivateProfileStringA(ToGbk(SectionName), ToGbk(KeyWord), std::nullopt,
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(SectionName), ToGbk(KeyWord),
+                                                       std::nullopt, iniFileName_),
+                  iniFileName_,
+                  QStringLiteral("the deletion of the key %1 of [%2]").arg(KeyWord, SectionName));
 }
 
 void classIniFile::DelIniSec(const QString& SectionName) {
-  platform::WritePrivateProfileStringA(ToGbk(SectionName), std::nullopt, QByteArrayView(""),
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(SectionName), std::nullopt,
+                                                       QByteArrayView(""), iniFileName_),
+                  iniFileName_, QStringLiteral("the deletion of [%1]").arg(SectionName));
 }
 
 }  // namespace core

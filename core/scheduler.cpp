@@ -9,9 +9,9 @@
 #include "core/ready_left.h"
 #include "core/reconnect.h"
 #include "core/socks5.h"
+#include "platform/window_link.h"
 #include "play/stake_choice.h"
 #include "play/timeout.h"
-#include "platform/window_link.h"
 #include "results/item_bridge.h"
 #include "shell/hot_keys.h"
 #include "shell/sound.h"
@@ -112,6 +112,8 @@ void RunReceive(Client& c) {
       if (c.core.GameRunning) t.SilenceTicks = 0;
       DispatchServerMessage(c);
     }
+    if (c.sys.process.Ended()) return;
+    TakeReceivedBytes(c);
   }
   t.RecvTicks = FrameWaiting(c) ? 1 : 0;
 }

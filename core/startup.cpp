@@ -156,7 +156,14 @@ void Connect(Client& c) {
 
 void Form_Load(Client& c, const QString& commandLine) {
   if (!c.instanceLock.Acquire(QStringLiteral("dunmere-table"))) {
-    Warn(c, QStringLiteral(" Dunmere麻将游戏已经运行！"));
+    if (c.instanceLock.HeldElsewhere()) {
+      Warn(c, QStringLiteral(" Dunmere麻将游戏已经运行！"));
+    } else {
+      // An unsafe or unusable windows folder is no second copy: say what is wrong with it.
+      QTextStream(stderr) << "dunmere-table: cannot start: " << c.instanceLock.ErrorString()
+                          << '\n';
+      Warn(c, QStringLiteral("Dunmere麻将无法启动：") + c.instanceLock.ErrorString());
+    }
     RestoreLobby(c);
     return c.sys.process.End();
   }
@@ -212,7 +219,7 @@ void Form_Load(Client& c, const QString& commandLine) {
     c.main.form.SetCaption(c.core.start.RobotCaption);
     c.play.ActionTime = 1;
   } else {
-    c.core.start.LobbyTitle = QStringLiteral("Velora山庄");
+    c.core.start.LobbyTitle = c.settings.LobbyCaption;
   }
   table::InitTablePanels(c);
   c.table.Players[0].SeatBit = 0;

@@ -1,6 +1,7 @@
 #include "shell/exit_dialogs.h"
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "core/general.h"
 #include "core/leaving.h"
 #include "results/item_bridge.h"
@@ -37,8 +38,8 @@ void frmExit_Form_Load(Client& c) {
   LoadButton(c, d.pbCancel, 2);
   d.Label2.SetVisible(c.core.GameRunning && !c.core.start.WatchMode);
   d.Leaving = false;
-  d.pbCloseMe.Click = [&c] { frmExit_pbCloseMe_Click(c); };
-  d.pbCancel.Click = [&c] { frmExit_pbCancel_Click(c); };
+  d.pbCloseMe.Click = core::GuardedHandler(c, [&c] { frmExit_pbCloseMe_Click(c); });
+  d.pbCancel.Click = core::GuardedHandler(c, [&c] { frmExit_pbCancel_Click(c); });
   d.Loaded = true;
 }
 
@@ -47,8 +48,8 @@ void frmOtherExit_Form_Load(Client& c) {
   ApplyDialogStyle(d.form);
   d.imgOK.SetPicture(DialogButtonPicture(QStringLiteral("返回大厅"), 70, 30));
   d.imgCancel.SetPicture(DialogButtonPicture(QStringLiteral("查看牌局"), 70, 30));
-  d.imgOK.Click = [&c] { frmOtherExit_imgOK_Click(c); };
-  d.imgCancel.Click = [&c] { frmOtherExit_imgCancel_Click(c); };
+  d.imgOK.Click = core::GuardedHandler(c, [&c] { frmOtherExit_imgOK_Click(c); });
+  d.imgCancel.Click = core::GuardedHandler(c, [&c] { frmOtherExit_imgCancel_Click(c); });
   d.Loaded = true;
 }
 

@@ -8,6 +8,7 @@
 #include "app/first_paint.h"
 #include "app/handlers.h"
 #include "app/screenshots.h"
+#include "core/command_line.h"
 #include "core/startup.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
+  core::BlankSecretArguments(argc, argv);
 
   platform::RealClock clock;
   platform::Random random(
