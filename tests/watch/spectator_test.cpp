@@ -58,6 +58,22 @@ TEST(SpectatorSeats, TurnTheTableToTheWatchedPlayerAndPlaceTheWall) {
   }
 }
 
+// Four records none of which carries the watched id: the seats stay as they were, and the
+// spectator goes on without a dealer or a wall place rather than ending.
+TEST(SpectatorSeats, RecordsWithoutTheWatchedPlayerLeaveTheSeatsAsTheyWere) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  Client& c = *t.client;
+  StartWatching(t);
+  const auto before = std::pair{c.table.WallHead, c.table.WallTail};
+  Dispatch(c, Frame(41, 1, {2, 3, 0x19, 0x11}));
+  for (int bit : {1, 2, 4, 8}) Dispatch(c, Record(bit, "other", 7 + bit));
+  for (int r = 0; r < 4; ++r) EXPECT_FALSE(c.table.Players[r].IsDealer) << r;
+  EXPECT_EQ(c.core.PlayerInfo[0].UserId, WatchedId);
+  EXPECT_EQ(std::pair(c.table.WallHead, c.table.WallTail), before);
+  EXPECT_FALSE(t.process.Ended());
+}
+
 // A full table of 62 tiles taken: the watched seat with a pung, the left with a kong, the
 // top with a bare hand, the right with a red dragon laid aside and a pung; seven discards.
 std::array<SeatView, 4> RunningHand() {
