@@ -52,8 +52,9 @@ void ClearLeaversSeat(Client& c, int k) {
 
 void StartReadyCountdown(Client& c, bool shortWait) {
   auto& m = c.main;
+  // The mark keeps the clock's last second, as the turn clock's does: the tick that starts
+  // the countdown already counts its first second.
   c.core.tasks.ReadyTimerOn = true;
-  c.core.tasks.ReadyClockMark = c.sys.clock.MonotonicMs();
   c.play.Countdown = c.shell.HiddenAutoPlay ? 1 : shortWait ? 10 : 15;
   ShowClockSeconds(c, c.play.Countdown);
   m.Number.SetVisible(true);
