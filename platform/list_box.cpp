@@ -11,10 +11,10 @@ namespace platform {
 namespace {
 
 // Room around a line's text, in pixels.
-constexpr int kLineMargin = 2;
+constexpr int LineMargin = 2;
 
 // Every line of a list box is this high.
-int LineHeight(const QFont& font) { return QFontMetrics(font).height() + kLineMargin; }
+int LineHeight(const QFont& font) { return QFontMetrics(font).height() + LineMargin; }
 
 // A box shorter than one row of its font, as the one-line ticker is at 8 pt, would show only
 // the top of its characters: it drops its frame and its row is centred on the box, so only
@@ -77,7 +77,7 @@ void ListBox::SizeLine(QListWidgetItem& item) const {
   // lines again when one is added or the list scrolls: a long chat log stays cheap.
   const QFontMetrics metrics(View().font());
   item.setSizeHint(
-      QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin, LineHeight(View().font())));
+      QSize(metrics.horizontalAdvance(item.text()) + 2 * LineMargin, LineHeight(View().font())));
 }
 
 void ListBox::FontChanged() {

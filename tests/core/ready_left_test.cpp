@@ -13,7 +13,7 @@ namespace {
 using namespace table_frames;
 
 // A logged-in table with the own account "me" seated at bit 4 among a, b and c.
-const QString kSeated = QStringLiteral(
+const QString Seated = QStringLiteral(
     "accept within=5000\n"
     "expect cmd=18 within=5000\n"
     "send cmd=18 v3=1 v1=4 echo=ABCD\n"
@@ -29,7 +29,7 @@ const QString kSeated = QStringLiteral(
 
 struct SeatedTable {
   explicit SeatedTable(const QString& rest) {
-    t.Serve(kSeated + rest);
+    t.Serve(Seated + rest);
     t.Start(t.DirectLine(QStringLiteral("me")));
     t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
   }
