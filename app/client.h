@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/window_link.h"
 #include "play/state.h"
+#include "results/item_state.h"
 #include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
 #include "shell/phrases.h"
@@ -51,6 +52,7 @@ struct Client {
   play::State play;
   watch::State watch;
   shell::State shell;
+  results::ItemState items;
 
   MainForm main;
   TalkForm talk;

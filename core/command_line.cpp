@@ -63,7 +63,7 @@ CommandLineResult ParseCommandLine(const QString& text) {
 
   auto fail = [&](int field) {
     // The text is not quoted: a line cut short can shift a secret into any field.
-    result.error = QStringLiteral("field %1 is not a number").arg(field);
+    result.error = QStringLiteral("field %1 is not a number from -32768 to 32767").arg(field);
     return result;
   };
   auto number = [](const QString& value, int16_t& into) {

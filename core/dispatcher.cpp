@@ -17,6 +17,7 @@
 #include "play/discard_flight.h"
 #include "play/reveal_hand.h"
 #include "play/stake_choice.h"
+#include "results/item_bridge.h"
 #include "table/hand_start.h"
 #include "watch/seat_snapshot.h"
 
@@ -54,9 +55,8 @@ void Route(Client& c) {
       // The table's own messages: their handlers join as the table view grows.
       return;
     default:
-      // Item messages (44, 45, 46 and every unassigned number) belong to the item
-      // plug-in, which is not loaded at this table: they are dropped.
-      return;
+      // Item messages: 44, 45, 46 and every unassigned number.
+      return results::OnItemMessage(c);
   }
 }
 

@@ -48,12 +48,18 @@ bool StoreByte(Ring<Size>& ring, uint8_t byte) {
 void ResetRings(Client& c) {
   c.core.frames.RecvRing.Reset();
   c.core.frames.SendRing.Reset();
+  c.main.Winsock1.KeepUnread(0);  // an earlier connection's bytes still in the socket go too
 }
 
 void DropPartialFrame(Client& c) {
+  // The closed connection's bytes run on from the ring into what its socket still holds:
+  // the cut frame is at the end of both together.
   auto& ring = c.core.frames.RecvRing;
-  const int whole = ring.Waiting() / FrameSize * FrameSize;
-  ring.write = (ring.read + whole) % RingSize;
+  const qint64 behind = c.main.Winsock1.BytesAvailable();
+  const qint64 cut = (ring.Waiting() + behind) % FrameSize;
+  if (cut <= behind) return c.main.Winsock1.KeepUnread(behind - cut);
+  c.main.Winsock1.KeepUnread(0);
+  ring.write = (ring.write + RingSize - static_cast<int>(cut - behind)) % RingSize;
 }
 
 bool FrameWaiting(const Client& c) { return c.core.frames.RecvRing.Waiting() >= FrameSize; }

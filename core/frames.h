@@ -28,7 +28,8 @@ void SendToServer(Client& c, MsgInfo& msg);
 // Queues a ready frame, stamping the echo bytes into the caller's copy first.
 void QueueRawFrame(Client& c, Frame& frame);
 
-// Drops the bytes of a frame not yet complete at the end of the receive ring.
+// Drops the bytes of a frame not yet complete at the end of a lost connection: the end of the
+// receive ring, or of what the closed socket still holds behind it.
 void DropPartialFrame(Client& c);
 // Whole frames waiting in the receive ring.
 bool FrameWaiting(const Client& c);

@@ -9,18 +9,18 @@ namespace core {
 
 namespace {
 
-constexpr char kCodec[] = "GBK";
+constexpr char Codec[] = "GBK";
 
 }  // namespace
 
 QByteArray ToGbk(QStringView text) {
   // The encoder stands "?" for every character GBK lacks, a surrogate pair included.
-  QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
+  QStringEncoder encoder(Codec, QStringEncoder::Flag::Stateless);
   return encoder.encode(text);
 }
 
 QString FromGbk(QByteArrayView bytes) {
-  QStringDecoder decoder(kCodec, QStringDecoder::Flag::Stateless);
+  QStringDecoder decoder(Codec, QStringDecoder::Flag::Stateless);
   return decoder.decode(bytes);
 }
 
@@ -33,7 +33,7 @@ QString FieldFromGbk(const uint8_t* data, int size) {
 bool WriteGbkField(uint8_t* dest, int size, QStringView text) {
   if (dest == nullptr || size <= 0) return text.isEmpty();
   std::memset(dest, 0, static_cast<size_t>(size));
-  QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
+  QStringEncoder encoder(Codec, QStringEncoder::Flag::Stateless);
   int used = 0;
   for (qsizetype i = 0; i < text.size();) {
     // A surrogate pair is one character and encodes as one unit.

@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 // The value buffer the reads fill: the value, its NUL and blanks after it.
-constexpr int kValueBufferSize = 1024;
+constexpr int ValueBufferSize = 1024;
 
 // Trims blanks only (not tabs), as the buffer's padding is blanks.
 QString TrimBlanks(const QString& text) {
@@ -38,7 +38,7 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
   const QByteArray value = platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
-                                                              kValueBufferSize, iniFileName_);
+                                                              ValueBufferSize, iniFileName_);
   // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
   // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
   QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));

@@ -8,6 +8,7 @@
 #include "core/lobby_link.h"
 #include "core/user_records.h"
 #include "platform/window_link.h"
+#include "results/item_bridge.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -111,6 +112,8 @@ void ResetToIdle(Client& c) {
   c.main.Sysmsg.at(1).Clear();
   c.core.tasks.DeferCmd21 = false;
   CloseSocket(c);
+  // Before the seats and sheets are cleared: a sheet the plug-in still held is taken in.
+  results::UnloadItemPlugin(c, 0);
   ClearSeats(c);
   ClearResultWindows(c);
   const QString history = c.sys.appDir + QStringLiteral("/info.vr");

@@ -10,7 +10,7 @@ namespace core {
 
 namespace {
 
-constexpr char kGreeting[] = {5, 2, 0, 2};  // version 5: no authentication, user/password
+constexpr char Greeting[] = {5, 2, 0, 2};  // version 5: no authentication, user/password
 
 // One byte per character; a character without a one-byte code is written as 0.
 QByteArray SingleBytes(const QString& text) {
@@ -34,10 +34,14 @@ void Fail(Client& c, const QString& text) {
 int ConnectReplyLength(const Ring<ProxyRingSize>& ring) {
   const auto at = [&](int i) { return ring.bytes[(ring.read + i) % ProxyRingSize]; };
   switch (at(3)) {
-    case 1: return 10;
-    case 3: return 7 + at(4);
-    case 4: return 22;
-    default: return 0;
+    case 1:
+      return 10;
+    case 3:
+      return 7 + at(4);
+    case 4:
+      return 22;
+    default:
+      return 0;
   }
 }
 
@@ -117,7 +121,7 @@ void SendProxyRequest(Client& c) {
   QByteArray request;
   switch (state) {
     case ProxyGreetingDue:
-      request = QByteArray(kGreeting, sizeof kGreeting);
+      request = QByteArray(Greeting, sizeof Greeting);
       state = ProxyAwaitMethod;
       break;
     case ProxyAuthDue:
@@ -128,7 +132,8 @@ void SendProxyRequest(Client& c) {
       request = ProxyConnectRequest(c.core.start.ServerHost, c.core.start.ServerPort);
       state = ProxyAwaitConnect;
       break;
-    default: return;
+    default:
+      return;
   }
   ResetProxyRing(c);  // the reply is stored from the ring's start
   c.main.Winsock1.SendData(request);
@@ -163,7 +168,8 @@ void HandleProxyReply(Client& c) {
       if (ring.Waiting() < length) return;
       return TunnelUp(c, length);
     }
-    default: return;
+    default:
+      return;
   }
 }
 

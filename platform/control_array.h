@@ -32,7 +32,7 @@ class ControlArray {
 
   // Creates member `index` as a copy of member 0. Error 360 when it exists already.
   T& Load(int index) {
-    if (index < 0 || index > kMaxIndex) throw Missing(index);
+    if (index < 0 || index > MaxIndex) throw Missing(index);
     if (Exists(index)) {
       throw RuntimeError(360, QStringLiteral("Object already loaded"));
     }
@@ -84,7 +84,7 @@ class ControlArray {
   std::function<void(int index)> Change;
 
  private:
-  static constexpr int kMaxIndex = 32767;
+  static constexpr int MaxIndex = 32767;
 
   static RuntimeError Missing(int index) {
     return RuntimeError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));

@@ -6,11 +6,11 @@
 namespace platform {
 namespace {
 
-constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+constexpr int vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4;
+constexpr int vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4;
 
 // Keys whose codes differ between the two; letters and digits share theirs.
-constexpr std::array<std::pair<int, Qt::Key>, 24> kSpecialKeys{{
+constexpr std::array<std::pair<int, Qt::Key>, 24> SpecialKeys{{
     {8, Qt::Key_Backspace}, {9, Qt::Key_Tab},       {13, Qt::Key_Return},      {13, Qt::Key_Enter},
     {16, Qt::Key_Shift},    {17, Qt::Key_Control},  {18, Qt::Key_Alt},         {19, Qt::Key_Pause},
     {20, Qt::Key_CapsLock}, {27, Qt::Key_Escape},   {32, Qt::Key_Space},       {33, Qt::Key_PageUp},
@@ -18,21 +18,22 @@ constexpr std::array<std::pair<int, Qt::Key>, 24> kSpecialKeys{{
     {38, Qt::Key_Up},       {39, Qt::Key_Right},    {40, Qt::Key_Down},        {45, Qt::Key_Insert},
     {46, Qt::Key_Delete},   {144, Qt::Key_NumLock}, {145, Qt::Key_ScrollLock}, {93, Qt::Key_Menu},
 }};
-constexpr int kVkF1 = 112;
-constexpr int kFunctionKeys = 12;
+constexpr int vbKeyF1 = 112;
+constexpr int FunctionKeys = 12;
 
 }  // namespace
 
 int WindowsButtons(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? kLeft : 0) | (buttons & Qt::RightButton ? kRight : 0) |
-         (buttons & Qt::MiddleButton ? kMiddle : 0);
+  return (buttons & Qt::LeftButton ? vbLeftButton : 0) |
+         (buttons & Qt::RightButton ? vbRightButton : 0) |
+         (buttons & Qt::MiddleButton ? vbMiddleButton : 0);
 }
 
 Qt::MouseButton QtButton(int windowsButton) {
   switch (windowsButton) {
-    case kRight:
+    case vbRightButton:
       return Qt::RightButton;
-    case kMiddle:
+    case vbMiddleButton:
       return Qt::MiddleButton;
     default:
       return Qt::LeftButton;
@@ -40,15 +41,16 @@ Qt::MouseButton QtButton(int windowsButton) {
 }
 
 int WindowsShift(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? kShift : 0) |
-         (modifiers & Qt::ControlModifier ? kCtrl : 0) | (modifiers & Qt::AltModifier ? kAlt : 0);
+  return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) |
+         (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |
+         (modifiers & Qt::AltModifier ? vbAltMask : 0);
 }
 
 Qt::KeyboardModifiers QtModifiers(int shift) {
   Qt::KeyboardModifiers modifiers;
-  if (shift & kShift) modifiers |= Qt::ShiftModifier;
-  if (shift & kCtrl) modifiers |= Qt::ControlModifier;
-  if (shift & kAlt) modifiers |= Qt::AltModifier;
+  if (shift & vbShiftMask) modifiers |= Qt::ShiftModifier;
+  if (shift & vbCtrlMask) modifiers |= Qt::ControlModifier;
+  if (shift & vbAltMask) modifiers |= Qt::AltModifier;
   return modifiers;
 }
 
@@ -56,8 +58,8 @@ int WindowsKeyCode(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
     return qtKey;
   }
-  if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys) return kVkF1 + qtKey - Qt::Key_F1;
-  for (const auto& [code, key] : kSpecialKeys) {
+  if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + FunctionKeys) return vbKeyF1 + qtKey - Qt::Key_F1;
+  for (const auto& [code, key] : SpecialKeys) {
     if (key == qtKey) return code;
   }
   return 0;
@@ -67,10 +69,10 @@ Qt::Key QtKey(int keyCode) {
   if ((keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z')) {
     return static_cast<Qt::Key>(keyCode);
   }
-  if (keyCode >= kVkF1 && keyCode < kVkF1 + kFunctionKeys) {
-    return static_cast<Qt::Key>(Qt::Key_F1 + keyCode - kVkF1);
+  if (keyCode >= vbKeyF1 && keyCode < vbKeyF1 + FunctionKeys) {
+    return static_cast<Qt::Key>(Qt::Key_F1 + keyCode - vbKeyF1);
   }
-  for (const auto& [code, key] : kSpecialKeys) {
+  for (const auto& [code, key] : SpecialKeys) {
     if (code == keyCode) return key;
   }
   return Qt::Key_unknown;

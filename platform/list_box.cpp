@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <memory>
@@ -10,10 +11,45 @@ namespace platform {
 namespace {
 
 // Room around a line's text, in pixels.
-constexpr int kLineMargin = 2;
+constexpr int LineMargin = 2;
+
+// Every line of a list box is this high.
+int LineHeight(const QFont& font) { return QFontMetrics(font).height() + LineMargin; }
+
+// A box shorter than one row of its font, as the one-line ticker is at 8 pt, would show only
+// the top of its characters: it drops its frame and its row is centred on the box, so only
+// the row's empty edges are cut and the characters stand whole. Taller boxes are left alone.
+class ListView final : public QListWidget {
+ public:
+  explicit ListView(QWidget* parent)
+      : QListWidget(parent), framed_(frameShape()), framedWidth_(frameWidth()) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListWidget::resizeEvent(event);
+    Fit();
+  }
+  void changeEvent(QEvent* event) override {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
+  }
+
+ private:
+  void Fit() {
+    const int row = LineHeight(font());
+    const bool oneRow = height() < row + 2 * framedWidth_;
+    setFrameShape(oneRow ? QFrame::NoFrame : framed_);
+    const int top = oneRow ? (height() - row) / 2 : 0;
+    const int bottom = oneRow ? height() - row - top : 0;
+    setViewportMargins(0, top, 0, bottom);
+  }
+
+  const QFrame::Shape framed_;
+  const int framedWidth_;
+};
 
 QListWidget* MakeList(QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ListView(parent);
   // Scrolling by whole lines makes the scroll position the top line's index.
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setTextElideMode(Qt::ElideNone);
@@ -40,8 +76,8 @@ void ListBox::SizeLine(QListWidgetItem& item) const {
   // A line's size is known up front, so that the list never measures the text of all its
   // lines again when one is added or the list scrolls: a long chat log stays cheap.
   const QFontMetrics metrics(View().font());
-  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin,
-                         metrics.height() + kLineMargin));
+  item.setSizeHint(
+      QSize(metrics.horizontalAdvance(item.text()) + 2 * LineMargin, LineHeight(View().font())));
 }
 
 void ListBox::FontChanged() {

@@ -7,18 +7,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 // A closed connection whose peer does not take its last bytes is given up after this long.
-constexpr int kDrainMs = 10000;
+constexpr int DrainMs = 10000;
 // Program end waits at most this long for queued bytes to reach the system.
-constexpr int kFlushBudgetMs = 500;
+constexpr int FlushBudgetMs = 500;
 // Bytes received but not taken that the socket holds itself; beyond them the system's buffers
 // fill and TCP holds the peer back until the program takes more.
-constexpr qint64 kReadBufferBytes = 64 * 1024;
+constexpr qint64 ReadBufferBytes = 64 * 1024;
 
 int ErrorNumber(QAbstractSocket::SocketError error, bool wasConnected) {
   switch (error) {
@@ -76,7 +77,7 @@ void Winsock::Connect() {
     return;
   }
   socket_ = new QTcpSocket(QCoreApplication::instance());
-  socket_->setReadBufferSize(kReadBufferBytes);
+  socket_->setReadBufferSize(ReadBufferBytes);
   Watch(socket_);
   state_ = QHostAddress().setAddress(RemoteHost) ? sckConnecting : sckResolvingHost;
   socket_->connectToHost(RemoteHost, static_cast<quint16>(RemotePort));
@@ -115,6 +116,7 @@ void Winsock::Watch(QTcpSocket* socket) {
       [this, current] {
         // Only an open connection is closed by its peer; after an error there is no close.
         if (!current() || state_ != sckConnected) return;
+        if (socket_) unread_ += socket_->readAll();
         state_ = sckClosing;
         if (OnClose) OnClose();
       },
@@ -157,7 +159,7 @@ void Winsock::DetachSocket() {
   }
   // A graceful close: Qt writes what is queued, then shuts the connection.
   QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-  QTimer::singleShot(kDrainMs, socket, [socket] {
+  QTimer::singleShot(DrainMs, socket, [socket] {
     socket->abort();
     socket->deleteLater();
   });
@@ -166,13 +168,25 @@ void Winsock::DetachSocket() {
   draining_.push_back(socket);
 }
 
-QByteArray Winsock::GetData() { return socket_ ? socket_->readAll() : QByteArray(); }
-
-QByteArray Winsock::GetData(qint64 maxBytes) {
-  return socket_ && maxBytes > 0 ? socket_->read(maxBytes) : QByteArray();
+QByteArray Winsock::GetData() {
+  QByteArray data = std::exchange(unread_, {});
+  if (socket_) data += socket_->readAll();
+  return data;
 }
 
-qint64 Winsock::BytesAvailable() const { return socket_ ? socket_->bytesAvailable() : 0; }
+QByteArray Winsock::GetData(qint64 maxBytes) {
+  if (maxBytes < 1) return {};
+  QByteArray data = unread_.left(maxBytes);
+  unread_.remove(0, data.size());
+  if (socket_ && data.size() < maxBytes) data += socket_->read(maxBytes - data.size());
+  return data;
+}
+
+qint64 Winsock::BytesAvailable() const {
+  return unread_.size() + (socket_ ? socket_->bytesAvailable() : 0);
+}
+
+void Winsock::KeepUnread(qint64 bytes) { unread_.truncate(std::max<qint64>(bytes, 0)); }
 
 bool Winsock::SendData(QByteArrayView bytes) {
   if (state_ != sckConnected || !socket_ || socket_->state() != QAbstractSocket::ConnectedState)
@@ -181,7 +195,7 @@ bool Winsock::SendData(QByteArrayView bytes) {
 }
 
 void Winsock::Flush() {
-  const QDeadlineTimer deadline(kFlushBudgetMs);
+  const QDeadlineTimer deadline(FlushBudgetMs);
   std::vector<QPointer<QTcpSocket>> sockets = draining_;
   sockets.push_back(socket_);
   for (const auto& socket : sockets) {

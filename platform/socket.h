@@ -65,12 +65,15 @@ class Winsock {
   // peer in the background, and nothing more is raised for this connection.
   void Close();
   int State() const { return state_; }
-  // Takes every byte received and not yet taken.
+  // Takes every byte received and not yet taken: first those a connection closed by its peer
+  // had sent (they stay through Close and Connect), then the live connection's.
   QByteArray GetData();
   // Takes at most `maxBytes` of them; the rest stays in the socket for a later call.
   QByteArray GetData(qint64 maxBytes);
   // Received bytes not yet taken.
   qint64 BytesAvailable() const;
+  // Keeps only the first `bytes` of those a closed connection left behind (0: drops them).
+  void KeepUnread(qint64 bytes);
   // Queues the bytes for the peer; false when not connected.
   bool SendData(QByteArrayView bytes);
   // Hands every queued byte, of this and of closed connections, to the system, waiting a
@@ -92,6 +95,9 @@ class Winsock {
   // delivering its bytes after this control has moved on or gone.
   QPointer<QTcpSocket> socket_;
   std::vector<QPointer<QTcpSocket>> draining_;
+  // What a peer sent before it closed and the program has not taken yet: bytes a full
+  // receive ring left in the socket are not lost with the connection.
+  QByteArray unread_;
   // Events of a connection carry its generation; those of an earlier one are dropped.
   uint64_t generation_ = 0;
   // Receiver of the queued socket signals; going, it takes undelivered ones with it.

@@ -4,7 +4,7 @@ namespace platform {
 namespace {
 
 // QLineEdit's own ceiling when no limit is set.
-constexpr int kNoLimit = 32767;
+constexpr int NoLimit = 32767;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void TextBox::ApplyLimit(int length) {
   // Qt's limit also cuts text set by the program, which Windows keeps whole: the limit
   // given to Qt never falls below the text there is, so typing stops at the larger of the
   // two and a longer text can still be shortened.
-  View().setMaxLength(maxLength_ == 0 ? kNoLimit : qMax(maxLength_, length));
+  View().setMaxLength(maxLength_ == 0 ? NoLimit : qMax(maxLength_, length));
 }
 
 int TextBox::SelStart() const {

@@ -20,7 +20,7 @@ namespace {
 
 // Local sockets connect or refuse at once; the bound only matters for a receiver whose
 // socket buffer is full because it has stopped reading.
-constexpr int kWaitMs = 1000;
+constexpr int WaitMs = 1000;
 
 // The process socket's path, for the signal handler, which can do no more than unlink it.
 char processSocketPath[PATH_MAX];
@@ -57,7 +57,7 @@ QString SocketPath(const QString& name, QString* error = nullptr) {
 bool SocketAccepts(const QString& path) {
   QLocalSocket socket;
   socket.connectToServer(path);
-  const bool connected = socket.waitForConnected(kWaitMs);
+  const bool connected = socket.waitForConnected(WaitMs);
   socket.abort();
   return connected;
 }
@@ -67,13 +67,13 @@ bool WriteMessage(const QString& name, uint32_t msg, int32_t wParam, int32_t lPa
   if (path.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(path);
-  if (!socket.waitForConnected(kWaitMs)) return false;
-  char bytes[kWindowMessageBytes];
+  if (!socket.waitForConnected(WaitMs)) return false;
+  char bytes[WindowMessageBytes];
   qToLittleEndian<quint32>(msg, bytes);
   qToLittleEndian<qint32>(wParam, bytes + 4);
   qToLittleEndian<qint32>(lParam, bytes + 8);
   if (socket.write(bytes, sizeof bytes) != sizeof bytes) return false;
-  while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWaitMs)) {
+  while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(WaitMs)) {
   }
   const bool written = socket.bytesToWrite() == 0;
   socket.disconnectFromServer();
@@ -205,8 +205,8 @@ void WindowLink::ReadMessages(QLocalSocket& socket) {
     int32_t lParam;
   };
   std::vector<Message> messages;
-  while (socket.bytesAvailable() >= kWindowMessageBytes) {
-    const QByteArray bytes = socket.read(kWindowMessageBytes);
+  while (socket.bytesAvailable() >= WindowMessageBytes) {
+    const QByteArray bytes = socket.read(WindowMessageBytes);
     messages.push_back({qFromLittleEndian<quint32>(bytes.constData()),
                         qFromLittleEndian<qint32>(bytes.constData() + 4),
                         qFromLittleEndian<qint32>(bytes.constData() + 8)});

@@ -21,7 +21,7 @@ inline constexpr uint32_t WM_SYSCOMMAND = 0x112;
 inline constexpr int32_t SC_RESTORE = 0xF120;
 inline constexpr int32_t SC_MINIMIZE = 0xF020;
 
-inline constexpr int kWindowMessageBytes = 12;
+inline constexpr int WindowMessageBytes = 12;
 
 // The windows folder: `$DUNMERE_WINDOWS_DIR`, else `$XDG_RUNTIME_DIR/dunmere-windows`, else
 // `/tmp/dunmere-windows-<uid>`. Opening creates it with mode 0700 and refuses it when it is a

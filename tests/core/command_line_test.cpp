@@ -22,8 +22,8 @@ TEST(CommandLine, SixFieldsReadOnlyThoseSix) {
 }
 
 TEST(CommandLine, AllFifteenFields) {
-  const auto r = ParseCommandLine(QStringLiteral(
-      "bob$tok$10.1.2.3$7000$T$5$proxy$1080$pu$pw$01$Lobby$Robot$1$42$"));
+  const auto r = ParseCommandLine(
+      QStringLiteral("bob$tok$10.1.2.3$7000$T$5$proxy$1080$pu$pw$01$Lobby$Robot$1$42$"));
   ASSERT_TRUE(r.ok);
   const CommandLine& l = r.line;
   EXPECT_EQ(l.ProxyType, 5);
@@ -65,6 +65,9 @@ TEST(CommandLine, FailuresAndEmptyLines) {
     EXPECT_FALSE(r.empty);
     EXPECT_FALSE(r.error.isEmpty());
   }
+  // A port the field cannot hold is told as such, not as text that is no number.
+  EXPECT_EQ(ParseCommandLine(QStringLiteral("a$b$c$32768$t$0$")).error,
+            QStringLiteral("field 4 is not a number from -32768 to 32767"));
 }
 
 TEST(CommandLine, IntegerConversionRoundsHalfToEven) {

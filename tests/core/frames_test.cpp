@@ -190,20 +190,21 @@ TEST(Frames, AFullSendRingRefusesTheFrameInsteadOfOverwriting) {
 }
 
 // The server sends `count` frames numbered 1.. in their echo bytes, `gapMs` apart (0: all at
-// once); the client runs tick by tick and the number of the last frame it dispatched is
-// recorded after every tick.
+// once), then `ending` (e.g. "close\n"); the client runs tick by tick and the number of the
+// last frame it dispatched is recorded after every tick.
 struct Numbered {
   std::vector<int> dispatched;  // after each tick
   bool ended = false;
 };
 
-Numbered ReceiveNumberedFrames(int count, int gapMs) {
+Numbered ReceiveNumberedFrames(int count, int gapMs, const QString& ending = {}) {
   QString script = QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n");
   for (int n = 1; n <= count; ++n) {
     // Command 250 is no message of the table's: the dispatcher only takes its echo bytes.
     script += QStringLiteral("send cmd=250 echo=%1\n").arg(n, 4, 16, QChar(u'0'));
     if (gapMs > 0) script += QStringLiteral("wait %1\n").arg(gapMs);
   }
+  script += ending;
   TestClient t;
   TestLobby lobby;
   t.Serve(script);
@@ -248,6 +249,14 @@ TEST(Frames, ABurstLongerThanTheRingWaitsInTheSocketAndIsDispatchedInOrder) {
   const auto first = std::find(r.dispatched.begin(), r.dispatched.end(), 1);
   ASSERT_NE(first, r.dispatched.end());
   EXPECT_EQ(r.dispatched.end() - first, count);
+}
+
+TEST(Frames, ABurstTheServerClosesBehindIsDispatchedWhole) {
+  // What did not fit the ring when the server closed is still in the socket: closing it
+  // must not lose those frames.
+  const int count = 400;
+  const Numbered r = ReceiveNumberedFrames(count, 0, QStringLiteral("close\n"));
+  ExpectEveryFrameInOrder(r, count);
 }
 
 }  // namespace

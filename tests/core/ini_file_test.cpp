@@ -54,8 +54,8 @@ TEST_F(IniFile, LongValuesAreCutTo1023Bytes) {
 }
 
 TEST_F(IniFile, ReadsTrimmedWithoutNuls) {
-  static constexpr char kText[] = "[s]\r\nquoted=\"  inner  \"\r\nnul=a\0b\r\n";
-  Put(QByteArray(kText, sizeof kText - 1));
+  static constexpr char Text[] = "[s]\r\nquoted=\"  inner  \"\r\nnul=a\0b\r\n";
+  Put(QByteArray(Text, sizeof Text - 1));
   EXPECT_EQ(ini_.GetIniKey("s", "quoted"), "inner  ");
   EXPECT_EQ(ini_.GetIniKey("s", "nul"), "ab");
 }

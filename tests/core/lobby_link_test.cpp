@@ -9,14 +9,14 @@ namespace {
 using harness::TestClient;
 using harness::TestLobby;
 
-const QString kLoggedIn = QStringLiteral(
+const QString LoggedInScript = QStringLiteral(
     "accept within=5000\n"
     "expect cmd=18 within=5000\n"
     "send cmd=18 v3=1 v1=4 echo=ABCD\n");
 
 struct LoggedInTable {
   LoggedInTable(const QString& extra = {}) {
-    t.Serve(kLoggedIn + extra);
+    t.Serve(LoggedInScript + extra);
     t.Start(t.DirectLine());
     t.TicksUntil([&] { return t.client->core.LoggedIn; });
   }
@@ -76,8 +76,9 @@ TEST(LobbyLink, StatusQueryAndLeavingWhenNotConnected) {
 TEST(LobbyLink, ConnectTwiceClosesTheFirstConnection) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
-                         "accept within=5000\nexpect cmd=18 within=5000\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
+                     "accept within=5000\nexpect cmd=18 within=5000\n"));
   t.Start(t.DirectLine());
   ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() == 1; }));
   lobby.Post(22);

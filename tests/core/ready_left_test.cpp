@@ -13,7 +13,7 @@ namespace {
 using namespace table_frames;
 
 // A logged-in table with the own account "me" seated at bit 4 among a, b and c.
-const QString kSeated = QStringLiteral(
+const QString Seated = QStringLiteral(
     "accept within=5000\n"
     "expect cmd=18 within=5000\n"
     "send cmd=18 v3=1 v1=4 echo=ABCD\n"
@@ -29,7 +29,7 @@ const QString kSeated = QStringLiteral(
 
 struct SeatedTable {
   explicit SeatedTable(const QString& rest) {
-    t.Serve(kSeated + rest);
+    t.Serve(Seated + rest);
     t.Start(t.DirectLine(QStringLiteral("me")));
     t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
   }
@@ -43,7 +43,9 @@ TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   auto& c = s.c();
   ASSERT_EQ(c.table.Players[2].Name, QStringLiteral("a"));
   ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
-  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
+  // The tick that starts the countdown counts its first second.
+  EXPECT_EQ(c.play.Countdown, 14);
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("14"));
   EXPECT_TRUE(c.main.Time_Img.Visible());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^nick-a退出了游戏 12:0:\\d{1,2}$"))
                   .match(c.main.Sysmsg.at(0).List(0))
@@ -85,17 +87,17 @@ TEST(PlayerLeft, TheReadyFrameLeavesWhenTheShortCountdownHasRunOut) {
   auto& c = s.c();
   ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
   const qint64 shown = s.t.clock.MonotonicMs();
-  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("10"));
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("9"));
   const auto readySent = [&] {
     const auto& frames = s.t.ServerReceived();
     return std::any_of(frames.begin(), frames.end(),
                        [](const QByteArray& f) { return f[3] == 16; });
   };
   ASSERT_TRUE(s.t.TicksUntil(readySent, 400));
-  // Ten seconds shown one by one, then the second at 0.
+  // Ten seconds after the departure, the first counted in the tick that started the clock.
   const qint64 elapsed = s.t.clock.MonotonicMs() - shown;
-  EXPECT_GE(elapsed, 11000);
-  EXPECT_LT(elapsed, 11200);
+  EXPECT_GE(elapsed, 10000);
+  EXPECT_LT(elapsed, 10200);
 }
 
 TEST(PlayerLeft, CountdownLength) {

@@ -65,10 +65,10 @@ QString LoginThenDrop() {
 
 // The lobby's port field is a 16-bit signed number: the server listens below 32768.
 quint16 ListenLow(practice::Server& server) {
-  constexpr int kFirst = 21000, kSpan = 8000;
-  const int start = static_cast<int>(getpid() % kSpan);
-  for (int i = 0; i < kSpan; ++i)
-    if (const quint16 port = server.Listen(static_cast<quint16>(kFirst + (start + i) % kSpan)))
+  constexpr int First = 21000, Span = 8000;
+  const int start = static_cast<int>(getpid() % Span);
+  for (int i = 0; i < Span; ++i)
+    if (const quint16 port = server.Listen(static_cast<quint16>(First + (start + i) % Span)))
       return port;
   return 0;
 }
@@ -152,6 +152,34 @@ TEST(NetworkErrors, ARefusedConnectionShowsTheFirewallTextAndEnds) {
   lobby.Receive(3);
   const auto numbers = lobby.Numbers();
   EXPECT_EQ(numbers.back(), static_cast<uint32_t>(platform::SC_RESTORE));
+}
+
+TEST(Reconnect, FramesTheLostConnectionLeftInTheSocketComeBeforeTheNewOnes) {
+  // 300 frames (numbered in their echo bytes) are more than the ring holds when the server
+  // closes; the reconnection 3 s later must neither drop the rest nor put them behind.
+  QString script = QStringLiteral(
+      "accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1 echo=0000\nwait 200\n");
+  for (int n = 1; n <= 300; ++n)
+    script += QStringLiteral("send cmd=250 echo=%1\n").arg(n, 4, 16, QChar(u'0'));
+  script += QStringLiteral(
+      "close\naccept within=10000\nexpect cmd=28 within=5000\nsend cmd=29 v3=1\n"
+      "send cmd=250 echo=012D\n");
+  TestClient t;
+  TestLobby lobby;
+  t.Serve(script);
+  t.Start(t.DirectLine());
+  const auto& echo = t.client->core.frames.EchoBytes;
+  const auto last = [&] { return echo[0] << 8 | echo[1]; };
+  int previous = 0;
+  for (int tick = 0; tick < 1000 && last() < 301 && !t.process.Ended(); ++tick) {
+    t.Ticks(1);
+    ASSERT_GE(last(), previous) << "tick " << tick;
+    ASSERT_LE(last() - previous, 1) << "tick " << tick;
+    previous = last();
+  }
+  EXPECT_EQ(last(), 301);
+  EXPECT_TRUE(t.client->core.Reconnected);
+  EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using harness::TestClient;
 using harness::TestLobby;
 
-const QString kLoginScript =
+const QString LoginScript =
     QStringLiteral("accept within=5000\nexpect cmd=18 len=272 within=5000\n");
 
 QByteArray ExpectedLogin() {
@@ -29,7 +29,7 @@ QByteArray ExpectedLogin() {
 TEST(StartUp, ConnectsTellsTheLobbyAndSendsTheLoginFrameOnce) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(kLoginScript);
+  t.Serve(LoginScript);
   t.Start(t.DirectLine() + QStringLiteral("h$0$u$p$0$Velora山庄$"));
   ASSERT_FALSE(t.process.Ended());
   EXPECT_EQ(t.client->main.Sysmsg.at(0).List(0), QStringLiteral("正在连接服务器..."));
@@ -68,7 +68,7 @@ TEST(StartUp, SecondCopyEndsWithItsMessage) {
   TestClient t;
   platform::InstanceLock first;
   ASSERT_TRUE(first.Acquire(QStringLiteral("dunmere-table")));
-  t.Serve(kLoginScript);
+  t.Serve(LoginScript);
   t.Start(t.DirectLine());
   EXPECT_TRUE(t.process.Ended());
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
@@ -83,7 +83,7 @@ TEST(StartUp, AnUnsafeWindowsFolderEndsWithItsOwnMessage) {
   ASSERT_TRUE(QFile::setPermissions(t.folder.Path(), QFile::ReadOwner | QFile::WriteOwner |
                                                          QFile::ExeOwner | QFile::WriteOther |
                                                          QFile::ReadOther | QFile::ExeOther));
-  t.Serve(kLoginScript);
+  t.Serve(LoginScript);
   t.Start(t.DirectLine());
   EXPECT_TRUE(t.process.Ended());
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
@@ -138,7 +138,7 @@ TEST(StartUp, FitsTheWindowToTheScreen) {
        {Case{1024, 768, 1.0, 1024, 768, 0, 0}, Case{1280, 1024, 1.0, 1040, 796, 8, 20},
         Case{1024, 600, 0.78125, 1024, 600, 0, 0}}) {
     TestClient t(k.w, k.h);
-    t.Serve(kLoginScript);
+    t.Serve(LoginScript);
     t.Start(t.DirectLine());
     const Client& c = *t.client;
     EXPECT_EQ(c.table.ScaleX, k.scale) << k.w << "x" << k.h;
@@ -164,7 +164,7 @@ TEST(StartUp, LongTableCaptionIsShownSmaller) {
 TEST(StartUp, RobotModeTakesItsCaptionTurnTimeAndLobby) {
   TestClient t;
   TestLobby robotLobby(QStringLiteral("LobbyX"));
-  t.Serve(kLoginScript);
+  t.Serve(LoginScript);
   t.Start(QStringLiteral("alice$T$127.0.0.1$%1$Table$0$0.0.0.0$0$$$1$LobbyX$RobotWin$0$0$")
               .arg(t.port));
   EXPECT_EQ(t.client->main.form.Caption(), QStringLiteral("RobotWin"));

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr QByteArrayView kSection = "dunmere fuzz";
-constexpr QByteArrayView kKey = "key";
-constexpr QByteArrayView kValue = "\xC4\xCF\xBE\xA9 value";  // GBK text
-constexpr QByteArrayView kMissing = "<missing>";
+constexpr QByteArrayView Section = "dunmere fuzz";
+constexpr QByteArrayView Key = "key";
+constexpr QByteArrayView Value = "\xC4\xCF\xBE\xA9 value";  // GBK text
+constexpr QByteArrayView Missing = "<missing>";
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -30,7 +30,7 @@ std::pair<QByteArray, QByteArray> NamesFrom(QByteArrayView input) {
 }
 
 QByteArray Read(QByteArrayView section, QByteArrayView key, const QString& file) {
-  return platform::GetPrivateProfileStringA(section, key, kMissing, 1024, file);
+  return platform::GetPrivateProfileStringA(section, key, Missing, 1024, file);
 }
 
 bool SameAscii(QByteArrayView a, QByteArrayView b) {
@@ -55,15 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(before.size() < 1024);
   Read("", "", file);
 
-  Require(platform::WritePrivateProfileStringA(kSection, kKey, kValue, file));
-  Require(Read(kSection, kKey, file) == kValue);
-  if (!SameAscii(section.trimmed(), kSection)) Require(Read(section, key, file) == before);
+  Require(platform::WritePrivateProfileStringA(Section, Key, Value, file));
+  Require(Read(Section, Key, file) == Value);
+  if (!SameAscii(section.trimmed(), Section)) Require(Read(section, key, file) == before);
 
-  Require(platform::WritePrivateProfileStringA(kSection, kKey, std::nullopt, file));
-  Require(Read(kSection, kKey, file) == kMissing);
+  Require(platform::WritePrivateProfileStringA(Section, Key, std::nullopt, file));
+  Require(Read(Section, Key, file) == Missing);
   // Names that would not read back (line breaks) are refused, not written.
   if (platform::WritePrivateProfileStringA(section, std::nullopt, std::nullopt, file)) {
-    Require(Read(section, key, file) == kMissing);
+    Require(Read(section, key, file) == Missing);
   }
   return 0;
 }

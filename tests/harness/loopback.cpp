@@ -143,12 +143,12 @@ void SettleLoopback(int boundMs) {
   QAbstractEventDispatcher* dispatcher = QThread::currentThread()->eventDispatcher();
   // An event handled may send in turn: the passes after it see what it wrote. A few busy
   // passes with nothing in flight are enough (a repeating widget timer keeps them busy).
-  constexpr int kBusyPasses = 4;
+  constexpr int BusyPasses = 4;
   for (int busy = 0;;) {
     const bool handled = dispatcher->processEvents(QEventLoop::AllEvents);
     if (LoopbackInFlight()) {
       busy = 0;
-    } else if (!handled || ++busy >= kBusyPasses) {
+    } else if (!handled || ++busy >= BusyPasses) {
       return;
     }
     if (bound.hasExpired()) return;

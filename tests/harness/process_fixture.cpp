@@ -14,7 +14,7 @@ namespace harness {
 namespace {
 
 // Starting and stopping take a moment, unlike the program's own work.
-constexpr int kStartStopBoundMs = 5000;
+constexpr int StartStopBoundMs = 5000;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ RunningProgram::RunningProgram(const QString& program, const QStringList& argume
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.start(program, arguments);
-  if (!process_.waitForStarted(kStartStopBoundMs)) {
+  if (!process_.waitForStarted(StartStopBoundMs)) {
     ADD_FAILURE() << "could not start " << program.toStdString() << ": "
                   << process_.errorString().toStdString();
   }
@@ -48,7 +48,7 @@ RunningProgram::RunningProgram(const QString& program, const QStringList& argume
 RunningProgram::~RunningProgram() {
   if (Running() && !stopInput_.isEmpty()) {
     process_.write(stopInput_);
-    process_.waitForFinished(kStartStopBoundMs);
+    process_.waitForFinished(StartStopBoundMs);
   }
   Kill();
 }
@@ -67,7 +67,7 @@ bool RunningProgram::Ended(int boundMs) {
 void RunningProgram::Kill() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.kill();
-  process_.waitForFinished(kStartStopBoundMs);
+  process_.waitForFinished(StartStopBoundMs);
 }
 
 const QByteArray& RunningProgram::Output() {

@@ -1,9 +1,9 @@
 #include "tests/harness/test_client.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-
-#include <unistd.h>
 
 #include "app/handlers.h"
 #include "core/startup.h"
@@ -17,14 +17,15 @@ namespace {
 constexpr int TickMs = 50;
 constexpr int RealWaitPerTickMs = 2;
 constexpr int RealWaitAtEndMs = 50;
-constexpr int kLowPorts = 20000;
-constexpr int kPortSpan = 12000;
+constexpr int LowPorts = 20000;
+constexpr int PortSpan = 12000;
 
 // A WAV of a few samples: enough for the sound device to accept the file.
 QByteArray TinyWav() {
-  QByteArray wav("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0"
-                 "data\x08\0\0\0\0\0\0\0\0\0\0\0",
-                 52);
+  QByteArray wav(
+      "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0"
+      "data\x08\0\0\0\0\0\0\0\0\0\0\0",
+      52);
   return wav;
 }
 
@@ -40,7 +41,8 @@ void WriteSoundFolder(const QString& common) {
 }  // namespace
 
 WindowsFolderScope::WindowsFolderScope()
-    : previous_(qgetenv("DUNMERE_WINDOWS_DIR")), hadPrevious_(qEnvironmentVariableIsSet("DUNMERE_WINDOWS_DIR")) {
+    : previous_(qgetenv("DUNMERE_WINDOWS_DIR")),
+      hadPrevious_(qEnvironmentVariableIsSet("DUNMERE_WINDOWS_DIR")) {
   QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("DUNMERE_WINDOWS_DIR", dir_.path().toUtf8());
 }
@@ -76,8 +78,8 @@ TestClient::TestClient(int screenWidth, int screenHeight, double startOfDay)
     : clock(startOfDay), screen(screenWidth, screenHeight) {
   QDir(root.path()).mkpath(QStringLiteral("bin"));
   WriteSoundFolder(root.path() + QStringLiteral("/common"));
-  client = std::make_unique<Client>(Client::Services{
-      clock, random, process, dialogs, screen, sound, root.path() + QStringLiteral("/bin")});
+  client = std::make_unique<Client>(Client::Services{clock, random, process, dialogs, screen, sound,
+                                                     root.path() + QStringLiteral("/bin")});
   ConnectHandlers(*client);
 }
 
@@ -86,9 +88,9 @@ TestClient::~TestClient() = default;
 quint16 TestClient::Serve(const QString& script) {
   server.LoadScript(script);
   // The lobby's port field is a 16-bit signed number: the server must listen below 32768.
-  const int first = kLowPorts + static_cast<int>(getpid() % kPortSpan);
-  for (int i = 0; i < kPortSpan && port == 0; ++i)
-    port = server.Listen(static_cast<quint16>(kLowPorts + (first - kLowPorts + i) % kPortSpan));
+  const int first = LowPorts + static_cast<int>(getpid() % PortSpan);
+  for (int i = 0; i < PortSpan && port == 0; ++i)
+    port = server.Listen(static_cast<quint16>(LowPorts + (first - LowPorts + i) % PortSpan));
   return port;
 }
 

@@ -15,7 +15,7 @@ inline QString PeerProgram() {
 class LinkTest : public ::testing::Test {
  protected:
   // The peers answer at once; a short bound lets a hung one fail its test in good time.
-  static constexpr int kBoundMs = 5000;
+  static constexpr int BoundMs = 5000;
 
   // The programs a test starts inherit the folder through the environment.
   void SetUp() override {

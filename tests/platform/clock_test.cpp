@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-
 #include <ctime>
-
 #include <string>
 #include <vector>
 
@@ -29,8 +27,8 @@ TEST(TestClock, FiresDueTimersInOrderOfDueTimeThenArming) {
   slow.SetEnabled(true);
   twin.SetEnabled(true);
   clock.Advance(150);
-  EXPECT_EQ(fired, (std::vector<std::string>{"fast@50", "twin@100", "fast@100", "slow@120",
-                                             "fast@150"}));
+  EXPECT_EQ(fired,
+            (std::vector<std::string>{"fast@50", "twin@100", "fast@100", "slow@120", "fast@150"}));
 }
 
 TEST(TestClock, TimerStoppedByItsOwnHandlerFiresOnce) {
@@ -94,7 +92,7 @@ double ProcessCpuMs() {
 // handled, the wait ends at its deadline, and the thread has not spun meanwhile.
 TEST(RealClock, WaitForEventsSleepsUntilAnEventOrTheDeadline) {
   platform::RealClock clock;
-  constexpr qint64 kWaitMs = 120;
+  constexpr qint64 WaitMs = 120;
   int fired = 0;
   Timer middle(clock);
   middle.OnTimer = [&] {
@@ -104,7 +102,7 @@ TEST(RealClock, WaitForEventsSleepsUntilAnEventOrTheDeadline) {
   middle.SetInterval(40);
   middle.SetEnabled(true);
   const double cpuBefore = ProcessCpuMs();
-  const qint64 until = clock.MonotonicMs() + kWaitMs;
+  const qint64 until = clock.MonotonicMs() + WaitMs;
   int turns = 0;
   while (clock.MonotonicMs() < until) {
     clock.WaitForEvents(until);
@@ -115,7 +113,7 @@ TEST(RealClock, WaitForEventsSleepsUntilAnEventOrTheDeadline) {
   EXPECT_GE(clock.MonotonicMs(), until);
   // A spinning wait takes thousands of turns and about the whole wait in CPU.
   EXPECT_LT(turns, 20);
-  EXPECT_LT(cpuMs, kWaitMs / 2.0);
+  EXPECT_LT(cpuMs, WaitMs / 2.0);
 }
 
 }  // namespace

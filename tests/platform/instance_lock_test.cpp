@@ -22,7 +22,7 @@ class InstanceLockTest : public LinkTest {
   std::unique_ptr<RunningProgram> StartHolder(const char* expected = "locked") {
     auto holder = std::make_unique<RunningProgram>(
         PeerProgram(), QStringList{QStringLiteral("lock"), QStringLiteral("table")});
-    EXPECT_TRUE(holder->Heard(expected, 1, kBoundMs)) << holder->Output().toStdString();
+    EXPECT_TRUE(holder->Heard(expected, 1, BoundMs)) << holder->Output().toStdString();
     return holder;
   }
 };
@@ -52,7 +52,7 @@ TEST_F(InstanceLockTest, AnotherProcessHoldsTheLockUntilItEnds) {
   EXPECT_TRUE(lock.HeldElsewhere());
 
   holder->CloseInput();
-  ASSERT_TRUE(holder->Ended(kBoundMs));
+  ASSERT_TRUE(holder->Ended(BoundMs));
   EXPECT_TRUE(lock.Acquire(QStringLiteral("table")));
 
   StartHolder("busy");
@@ -61,7 +61,7 @@ TEST_F(InstanceLockTest, AnotherProcessHoldsTheLockUntilItEnds) {
 TEST_F(InstanceLockTest, CrashedHolderLeavesTheLockFree) {
   const auto holder = StartHolder();
   holder->Kill();
-  ASSERT_TRUE(holder->Ended(kBoundMs));
+  ASSERT_TRUE(holder->Ended(BoundMs));
   InstanceLock lock;
   EXPECT_TRUE(lock.Acquire(QStringLiteral("table"))) << lock.ErrorString().toStdString();
 }

@@ -17,10 +17,10 @@ namespace {
 
 using namespace platform;
 
-constexpr int kBoundMs = 5000;
+constexpr int BoundMs = 5000;
 
 bool WaitFor(const std::function<bool()>& done) {
-  return practice::ProcessEventsUntil(done, kBoundMs);
+  return practice::ProcessEventsUntil(done, BoundMs);
 }
 
 // A loopback peer for the control, with everything the control's events reported.
@@ -141,7 +141,7 @@ TEST_F(SocketTest, FlushHandsQueuedBytesToTheSystem) {
   sock.Flush();
   // Written to the system, the bytes arrive even if this side's events never run again.
   QByteArray got;
-  const QDeadlineTimer deadline(kBoundMs);
+  const QDeadlineTimer deadline(BoundMs);
   while (got.size() < 1000 && peer->waitForReadyRead(deadline.remainingTime()))
     got += peer->readAll();
   EXPECT_EQ(got, QByteArray(1000, 'y'));
@@ -161,7 +161,7 @@ TEST_F(SocketTest, ReconnectIgnoresEventsOfTheEarlierConnection) {
   QTcpSocket* first = Open();
   ASSERT_NE(first, nullptr);
   first->write("old");
-  ASSERT_TRUE(first->waitForBytesWritten(kBoundMs));
+  ASSERT_TRUE(first->waitForBytesWritten(BoundMs));
   QTcpSocket* second = Open();  // Connect() closes the first connection
   ASSERT_NE(second, nullptr);
   first->disconnectFromHost();

@@ -42,7 +42,7 @@ class WindowLinkTest : public LinkTest {
     };
   }
   bool WaitForMessages(size_t count) {
-    return ProcessEventsUntil([&] { return received.size() >= count; }, kBoundMs);
+    return ProcessEventsUntil([&] { return received.size() >= count; }, BoundMs);
   }
   // Sockets count as system files, which QDir leaves out unless asked.
   bool FolderEmpty() const {
@@ -62,21 +62,21 @@ TEST_F(WindowLinkTest, MessagePostedByAnotherProcessArrivesWithItsNumbers) {
   ASSERT_TRUE(WaitForMessages(1));
   EXPECT_EQ(received,
             (std::vector<Message>{{platform::WM_SYSCOMMAND, platform::SC_RESTORE, -70000}}));
-  ASSERT_TRUE(poster.Ended(kBoundMs));
+  ASSERT_TRUE(poster.Ended(BoundMs));
   EXPECT_EQ(poster.ExitCode(), 0);
 }
 
 TEST_F(WindowLinkTest, FindsAndReachesAWindowOfAnotherProcess) {
   const QString caption = QStringLiteral("桌子 3");
   RunningProgram table(PeerProgram(), {QStringLiteral("serve"), caption});
-  ASSERT_TRUE(table.Heard("ready", 1, kBoundMs)) << table.Output().toStdString();
+  ASSERT_TRUE(table.Heard("ready", 1, BoundMs)) << table.Output().toStdString();
   EXPECT_TRUE(platform::FindWindowA(caption));
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("桌子 4")));
 
   EXPECT_TRUE(platform::PostMessageA(caption, 22, 1, -2));
-  EXPECT_TRUE(table.Heard("got 22 1 -2", 1, kBoundMs));
+  EXPECT_TRUE(table.Heard("got 22 1 -2", 1, BoundMs));
   EXPECT_TRUE(platform::SendMessageA(caption, 1024, 0, 0));
-  ASSERT_TRUE(table.Ended(kBoundMs));
+  ASSERT_TRUE(table.Ended(BoundMs));
   EXPECT_EQ(table.ExitCode(), 7);
   // The window's socket went with it.
   EXPECT_FALSE(platform::FindWindowA(caption));
@@ -86,12 +86,12 @@ TEST_F(WindowLinkTest, FindsAndReachesAWindowOfAnotherProcess) {
 
 TEST_F(WindowLinkTest, ProcessWindowIsReachedByPid) {
   RunningProgram table(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("@pid")});
-  ASSERT_TRUE(table.Heard("ready", 1, kBoundMs));
+  ASSERT_TRUE(table.Heard("ready", 1, BoundMs));
   const qint64 pid = table.ProcessId();
   EXPECT_TRUE(QFileInfo::exists(folder_ + QStringLiteral("/pid-%1").arg(pid)));
   EXPECT_TRUE(platform::FindProcessWindow(pid));
   EXPECT_TRUE(platform::PostMessageToProcess(pid, 1024, 0, 0));
-  ASSERT_TRUE(table.Ended(kBoundMs));
+  ASSERT_TRUE(table.Ended(BoundMs));
   EXPECT_EQ(table.ExitCode(), 7);
   EXPECT_FALSE(platform::FindProcessWindow(pid));
 }
@@ -155,7 +155,7 @@ TEST_F(WindowLinkTest, HandlerMayDestroyTheLinkThatCalledIt) {
   ASSERT_TRUE(lobby->Listen(QStringLiteral("lobby")));
   ASSERT_TRUE(platform::PostMessageA(QStringLiteral("lobby"), 1024, 0, 0));
   ASSERT_TRUE(platform::PostMessageA(QStringLiteral("lobby"), 1024, 0, 0));
-  ASSERT_TRUE(ProcessEventsUntil([&] { return lobby == nullptr; }, kBoundMs));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return lobby == nullptr; }, BoundMs));
   ProcessEventsUntil([] { return false; }, 100);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("lobby")));
@@ -163,9 +163,9 @@ TEST_F(WindowLinkTest, HandlerMayDestroyTheLinkThatCalledIt) {
 
 TEST_F(WindowLinkTest, SocketLeftByADeadProcessDoesNotStopANewWindow) {
   RunningProgram dead(PeerProgram(), {QStringLiteral("serve"), QStringLiteral("lobby")});
-  ASSERT_TRUE(dead.Heard("ready", 1, kBoundMs));
+  ASSERT_TRUE(dead.Heard("ready", 1, BoundMs));
   dead.Kill();
-  ASSERT_TRUE(dead.Ended(kBoundMs));
+  ASSERT_TRUE(dead.Ended(BoundMs));
   ASSERT_FALSE(FolderEmpty());
   EXPECT_FALSE(platform::FindWindowA(QStringLiteral("lobby")));
 

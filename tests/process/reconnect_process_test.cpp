@@ -9,21 +9,21 @@
 
 namespace {
 
-constexpr char kLogin[] =
+constexpr char LoginScript[] =
     "accept within=20000\n"
     "expect cmd=18 len=272 within=10000\n"
     "send cmd=18 v3=1 echo=ABCD\n";
 
 // The login frame stamped as a reconnect request with the echo bytes of the login reply;
 // the success answer leaves the echo bytes alone, and the keep-alive shows the client goes on.
-constexpr char kReconnect[] =
+constexpr char ReconnectScript[] =
     "expect cmd=28 text@16=\"alice\" hex@14=01 echo=ABCD len=272 within=5000\n"
     "send cmd=29 v3=1\n"
     "expect cmd=24 echo=ABCD within=7000\n";
 
 // The first attempt comes one 3-s check after the loss is found.
-constexpr qint64 kEarliestAttemptMs = 2500;
-constexpr qint64 kLatestAttemptMs = 4500;
+constexpr qint64 EarliestAttemptMs = 2500;
+constexpr qint64 LatestAttemptMs = 4500;
 
 class ReconnectProcess : public testing::Test {
  protected:
@@ -47,8 +47,8 @@ class ReconnectProcess : public testing::Test {
 };
 
 TEST_F(ReconnectProcess, ReconnectsAfterTheServerDropsTheConnection) {
-  const auto server =
-      table.StartServer(port, QByteArray(kLogin) + "close\naccept within=8000\n" + kReconnect);
+  const auto server = table.StartServer(
+      port, QByteArray(LoginScript) + "close\naccept within=8000\n" + ReconnectScript);
   ASSERT_TRUE(server);
   lobby = table.StartLobby(port);
   EXPECT_TRUE(lobby->Heard("message 771")) << lobby->Output().toStdString();
@@ -56,13 +56,13 @@ TEST_F(ReconnectProcess, ReconnectsAfterTheServerDropsTheConnection) {
   QElapsedTimer sinceLoss;
   sinceLoss.start();
   ASSERT_TRUE(server->Heard("client connected", 2, 10000)) << server->Output().toStdString();
-  EXPECT_GE(sinceLoss.elapsed(), kEarliestAttemptMs);
-  EXPECT_LE(sinceLoss.elapsed(), kLatestAttemptMs);
+  EXPECT_GE(sinceLoss.elapsed(), EarliestAttemptMs);
+  EXPECT_LE(sinceLoss.elapsed(), LatestAttemptMs);
   ExpectReconnected(*server);
 }
 
 TEST_F(ReconnectProcess, ReconnectsToANewListenerAfterTheServerProcessIsGone) {
-  auto first = table.StartServer(port, QByteArray(kLogin) + "wait 30000\n");
+  auto first = table.StartServer(port, QByteArray(LoginScript) + "wait 30000\n");
   ASSERT_TRUE(first);
   lobby = table.StartLobby(port);
   ASSERT_TRUE(lobby->Heard("message 771")) << lobby->Output().toStdString();
@@ -70,12 +70,12 @@ TEST_F(ReconnectProcess, ReconnectsToANewListenerAfterTheServerProcessIsGone) {
   QElapsedTimer sinceLoss;
   sinceLoss.start();
   // Up again well before the client's first attempt: a refused attempt would end the client.
-  const auto second = table.StartServer(port, QByteArray("accept within=8000\n") + kReconnect);
+  const auto second = table.StartServer(port, QByteArray("accept within=8000\n") + ReconnectScript);
   ASSERT_TRUE(second);
-  ASSERT_LT(sinceLoss.elapsed(), kEarliestAttemptMs);
+  ASSERT_LT(sinceLoss.elapsed(), EarliestAttemptMs);
   ASSERT_TRUE(second->Heard("client connected", 1, 10000)) << second->Output().toStdString();
-  EXPECT_GE(sinceLoss.elapsed(), kEarliestAttemptMs);
-  EXPECT_LE(sinceLoss.elapsed(), kLatestAttemptMs);
+  EXPECT_GE(sinceLoss.elapsed(), EarliestAttemptMs);
+  EXPECT_LE(sinceLoss.elapsed(), LatestAttemptMs);
   ExpectReconnected(*second);
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr char kProxyUser[] = "dunmere";
-constexpr char kProxyPassword[] = "Pr0xy-pa55";
+constexpr char ProxyUser[] = "dunmere";
+constexpr char ProxyPassword[] = "Pr0xy-pa55";
 
 // The proxy takes connections only after it has started listening; the client's first
 // connect must not be refused.
@@ -75,21 +75,21 @@ TEST_P(Socks5Process, LogsInThroughTheTunnelOrShowsTheFailedStep) {
         << proxy.Output().toStdString();
   }
   EXPECT_FALSE(lobby->Output().contains(harness::ProcessTable::LoginToken));
-  EXPECT_FALSE(lobby->Output().contains(kProxyPassword));
+  EXPECT_FALSE(lobby->Output().contains(ProxyPassword));
 }
 
-const QStringList kProxyNeedsLogin{"-u", kProxyUser, "-P", kProxyPassword};
+const QStringList ProxyNeedsLogin{"-u", ProxyUser, "-P", ProxyPassword};
 
 INSTANTIATE_TEST_SUITE_P(
     Proxies, Socks5Process,
     testing::Values(ProxyCase{"NoAuthentication", {}, {}, nullptr},
                     ProxyCase{"UserAndPassword",
-                              kProxyNeedsLogin,
-                              {"--proxy-user", kProxyUser, "--proxy-password", kProxyPassword},
+                              ProxyNeedsLogin,
+                              {"--proxy-user", ProxyUser, "--proxy-password", ProxyPassword},
                               nullptr},
                     ProxyCase{"WrongPassword",
-                              kProxyNeedsLogin,
-                              {"--proxy-user", kProxyUser, "--proxy-password", "wrong-pa55"},
+                              ProxyNeedsLogin,
+                              {"--proxy-user", ProxyUser, "--proxy-password", "wrong-pa55"},
                               "代理服务器用户验证失败！"}),
     [](const testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
 

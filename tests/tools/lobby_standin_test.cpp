@@ -16,7 +16,7 @@ using harness::RunningProgram;
 using link_test::LinkTest;
 using link_test::PeerProgram;
 
-const QString kStandIn = QStringLiteral(DUNMERE_BUILD_DIR "/lobby-standin");
+const QString StandIn = QStringLiteral(DUNMERE_BUILD_DIR "/lobby-standin");
 
 class LobbyStandInTest : public LinkTest {
  protected:
@@ -38,12 +38,12 @@ class LobbyStandInTest : public LinkTest {
   // A --client among `args` wins over the recording client.
   std::unique_ptr<RunningProgram> StartStandIn(const QStringList& args) {
     return std::make_unique<RunningProgram>(
-        kStandIn, QStringList{QStringLiteral("--client"), client_} + args);
+        StandIn, QStringList{QStringLiteral("--client"), client_} + args);
   }
   // The client's arguments, one a line, once it has written them.
   QString ClientArguments() {
     QFile file(argsFile_);
-    practice::ProcessEventsUntil([&] { return file.size() > 0; }, kBoundMs);
+    practice::ProcessEventsUntil([&] { return file.size() > 0; }, BoundMs);
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
   }
@@ -102,11 +102,11 @@ TEST_F(LobbyStandInTest, StartsTheClientWithItsCommandLineAsOneArgument) {
     SCOPED_TRACE(c.name);
     QFile::remove(argsFile_);
     const auto standIn = StartStandIn(c.args);
-    ASSERT_TRUE(standIn->Heard("client started, pid ", 1, kBoundMs))
+    ASSERT_TRUE(standIn->Heard("client started, pid ", 1, BoundMs))
         << standIn->Output().toStdString();
     EXPECT_EQ(ClientArguments(), c.line + u'\n');
     standIn->Write("quit\n");
-    ASSERT_TRUE(standIn->Ended(kBoundMs));
+    ASSERT_TRUE(standIn->Ended(BoundMs));
     EXPECT_EQ(standIn->ExitCode(), 0);
     // The secrets never reach the output, also not in the echoed line.
     const QByteArray& output = standIn->Output();
@@ -118,14 +118,14 @@ TEST_F(LobbyStandInTest, StartsTheClientWithItsCommandLineAsOneArgument) {
 TEST_F(LobbyStandInTest, EchoedLineShowsSecretsAsStars) {
   const auto standIn = StartStandIn({"--token", "tok", "--proxy-password", "pw"});
   ASSERT_TRUE(standIn->Heard(
-      "client.sh player1$***$127.0.0.1$7000$1号桌$0$$0$$***$0$Velora山庄$$0$0$", 1, kBoundMs))
+      "client.sh player1$***$127.0.0.1$7000$1号桌$0$$0$$***$0$Velora山庄$$0$0$", 1, BoundMs))
       << standIn->Output().toStdString();
 }
 
 TEST_F(LobbyStandInTest, PrintsMessagesItReceivesAndSendsWhatItIsTold) {
   const auto standIn = StartStandIn({});
   // The client's first message shows that its window is open.
-  ASSERT_TRUE(standIn->Heard("message 1127 (0x467) wParam 0 lParam 0", 1, kBoundMs))
+  ASSERT_TRUE(standIn->Heard("message 1127 (0x467) wParam 0 lParam 0", 1, BoundMs))
       << standIn->Output().toStdString();
   EXPECT_TRUE(QString::fromUtf8(standIn->Output())
                   .contains(QRegularExpression(
@@ -134,15 +134,15 @@ TEST_F(LobbyStandInTest, PrintsMessagesItReceivesAndSendsWhatItIsTold) {
   ASSERT_TRUE(platform::SendMessageA(QStringLiteral("Velora山庄"), platform::WM_SYSCOMMAND,
                                      platform::SC_MINIMIZE, 0));
   EXPECT_TRUE(standIn->Heard(
-      "message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]", 1, kBoundMs));
+      "message 274 (0x112) wParam 61472 lParam 0 [WM_SYSCOMMAND SC_MINIMIZE]", 1, BoundMs));
 
   standIn->Write("send 22|771\n");
-  EXPECT_TRUE(standIn->Heard("got 22 0 0", 1, kBoundMs));
-  EXPECT_TRUE(standIn->Heard("got 771 0 0", 1, kBoundMs));
+  EXPECT_TRUE(standIn->Heard("got 22 0 0", 1, BoundMs));
+  EXPECT_TRUE(standIn->Heard("got 771 0 0", 1, BoundMs));
   standIn->Write("send 1024\n");
-  ASSERT_TRUE(standIn->Heard("client exited with code 7", 1, kBoundMs))
+  ASSERT_TRUE(standIn->Heard("client exited with code 7", 1, BoundMs))
       << standIn->Output().toStdString();
-  ASSERT_TRUE(standIn->Ended(kBoundMs));
+  ASSERT_TRUE(standIn->Ended(BoundMs));
   EXPECT_EQ(standIn->ExitCode(), 7);
 }
 
@@ -160,15 +160,15 @@ TEST_F(LobbyStandInTest, RefusesWhatCannotStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto standIn = StartStandIn(c.args);
-    ASSERT_TRUE(standIn->Ended(kBoundMs));
+    ASSERT_TRUE(standIn->Ended(BoundMs));
     EXPECT_EQ(standIn->ExitCode(), c.exitCode) << standIn->Output().toStdString();
     EXPECT_FALSE(QFile::exists(argsFile_));
   }
 }
 
 TEST_F(LobbyStandInTest, HelpExplainsEveryOption) {
-  RunningProgram standIn(kStandIn, {QStringLiteral("--help")});
-  ASSERT_TRUE(standIn.Ended(kBoundMs));
+  RunningProgram standIn(StandIn, {QStringLiteral("--help")});
+  ASSERT_TRUE(standIn.Ended(BoundMs));
   const QByteArray& help = standIn.Output();
   for (const char* option :
        {"--caption",     "--client",         "--user",       "--token",       "--host",

@@ -15,11 +15,11 @@ namespace {
 
 using practice::ProcessEventsUntil;
 
-constexpr int kFrame = 272;
+constexpr int FrameBytes = 272;
 
 // A frame written byte by byte, as the client would.
 QByteArray Frame(std::initializer_list<std::pair<int, int>> bytes) {
-  QByteArray frame(kFrame, '\0');
+  QByteArray frame(FrameBytes, '\0');
   for (auto [at, value] : bytes) frame[at] = static_cast<char>(value);
   return frame;
 }
@@ -86,8 +86,8 @@ send cmd=0x105 a=1 seat=8 b=2 v0=300 v3=-2 hex@20=FF01 text@30="你好 x" echo=A
   ASSERT_EQ(server.Received().size(), 1u);
   EXPECT_EQ(At(server.Received()[0], 3), 18);
 
-  const QByteArray got = ClientReads(kFrame);
-  ASSERT_EQ(got.size(), kFrame);
+  const QByteArray got = ClientReads(FrameBytes);
+  ASSERT_EQ(got.size(), FrameBytes);
   QByteArray want = Frame({{2, 1},
                            {3, 5},
                            {5, 1},
@@ -129,14 +129,14 @@ TEST_F(PracticeServerTest, CopyTakesBytesOfTheFrameTheLastExpectTook) {
   client.write(Frame({{3, 5}, {16, 0x33}, {17, 0x44}}) + Frame({{3, 6}, {16, 0x55}}));
   ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
   EXPECT_TRUE(server.Finished()) << Failure();
-  EXPECT_EQ(ClientReads(kFrame).mid(14, 3).toHex(), "aa3301");
+  EXPECT_EQ(ClientReads(FrameBytes).mid(14, 3).toHex(), "aa3301");
 }
 
 // An optional frame: `expect ... else=next` directly followed by `label next`.
-constexpr char kOptionalFrame[] = "accept\nexpect cmd=7 v0=1 else=next\nlabel next\nexpect cmd=9\n";
+constexpr char OptionalFrame[] = "accept\nexpect cmd=7 v0=1 else=next\nlabel next\nexpect cmd=9\n";
 
 TEST_F(PracticeServerTest, ElseLetsAnOptionalFrameCome) {
-  Start(kOptionalFrame);
+  Start(OptionalFrame);
   client.write(Frame({{3, 7}, {9, 1}}) + Frame({{3, 9}}));
   ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
   EXPECT_TRUE(server.Finished()) << Failure();
@@ -144,7 +144,7 @@ TEST_F(PracticeServerTest, ElseLetsAnOptionalFrameCome) {
 }
 
 TEST_F(PracticeServerTest, ElseLeavesAnotherFrameForTheExpectAtTheLabel) {
-  Start(kOptionalFrame);
+  Start(OptionalFrame);
   client.write(Frame({{3, 9}}));
   ASSERT_TRUE(ProcessEventsUntil([&] { return Done(); }));
   EXPECT_TRUE(server.Finished()) << Failure();
@@ -169,7 +169,7 @@ TEST_F(PracticeServerTest, WaitRunsOnTheServersClock) {
   clock.Advance(999);
   EXPECT_FALSE(ProcessEventsUntil([&] { return client.bytesAvailable() > 0; }, 50));
   clock.Advance(1);
-  EXPECT_EQ(At(ClientReads(kFrame), 3), 7);
+  EXPECT_EQ(At(ClientReads(FrameBytes), 3), 7);
   EXPECT_TRUE(server.Finished());
 }
 
