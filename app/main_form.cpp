@@ -75,7 +75,6 @@ MainForm::MainForm(platform::Clock& clock)
   Pic1.SetBackColor(QColor(0x0b, 0x5d, 0x3b));
   Pic1.SetPicture(TableFelt(1024, 768));
   Pic2.Move(0, 0, 800, 600);
-  Pic2.SetPicture(TableFelt(800, 600));
   Pic2.SetVisible(false);
   Pic1.ZOrder(0);
 

@@ -33,7 +33,7 @@ struct MainForm {
   platform::ControlArray<platform::Image> ImgMin;
   platform::Label LbMove;
   platform::PictureBox Pic1;  // the table surface: every table control lies on it
-  platform::PictureBox Pic2;  // holds the small table background; never shown itself
+  platform::PictureBox Pic2;  // the small table background, drawn once a small screen needs it
 
   // Player cards by relative seat.
   platform::ControlArray<platform::Image> Tou;  // portraits

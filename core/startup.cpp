@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include "app/client.h"
+#include "app/table_art.h"
 #include "core/command_line.h"
 #include "core/frames.h"
 #include "core/lobby_link.h"
@@ -65,6 +66,8 @@ void FitToScreen(Client& c) {
     return;
   }
   c.table.ScaleX = c.table.ScaleY = SmallScale;
+  // The small table's felt is drawn only for a screen that needs it.
+  m.Pic2.SetPicture(TableFelt(800, 600));
   m.Pic1.SetPicture(m.Pic2.GetPicture());
   m.Host.Move(6, 192);
   m.Zhuang.Move(45, 192);

@@ -3,13 +3,49 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QUrl>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QDir>
+#include <QLibrary>
+#include <QTextStream>
+#include <QTimer>
 #include <memory>
 
+#include "platform/web_view_module.h"
+
 namespace platform {
+
+namespace {
+
+QString& ModuleFolder() {
+  static QString folder;
+  return folder;
+}
+
+struct WebViewModule {
+  CreateWebViewFunction create = nullptr;
+  LoadWebViewFunction load = nullptr;
+};
+
+// Loaded once and never unloaded: the browser engine cannot be taken down inside a process.
+const WebViewModule& Module() {
+  static const WebViewModule module = [] {
+    const QString folder =
+        ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+    QLibrary library(QDir(folder).filePath(QLatin1String(kWebViewModule)));
+    WebViewModule m;
+    if (library.load()) {
+      m.create = reinterpret_cast<CreateWebViewFunction>(library.resolve(kCreateWebView));
+      m.load = reinterpret_cast<LoadWebViewFunction>(library.resolve(kLoadWebView));
+    }
+    if (!m.create || !m.load) {
+      m = {};
+      QTextStream(stderr) << "web pane: no browser: " << library.errorString() << '\n';
+    }
+    return m;
+  }();
+  return module;
+}
+
+}  // namespace
 
 WebBrowser::WebBrowser(Container& container) : container_(container) {}
 
@@ -23,20 +59,19 @@ void WebBrowser::PrepareApplication() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+void WebBrowser::SetModuleFolder(const QString& folder) { ModuleFolder() = folder; }
+
 void WebBrowser::Create() {
   // The browser's sandbox cannot run as root; anyone else keeps it.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  auto* view = new QWebEngineView(container_.ContainerWidget());
-  view_ = view;
-  view->setContextMenuPolicy(Qt::NoContextMenu);
-  QObject::connect(view->page(), &QWebEnginePage::loadingChanged,
-                   [this](const QWebEngineLoadingInfo& info) {
-                     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-                       if (DocumentComplete) DocumentComplete(info.url().toString());
-                     } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-                       if (NavigateError) NavigateError();
-                     }
-                   });
+  if (!Module().create) return;
+  view_ = Module().create(container_.ContainerWidget(), {[this](const QString& url) {
+                                                           if (DocumentComplete)
+                                                             DocumentComplete(url);
+                                                         },
+                                                         [this] {
+                                                           if (NavigateError) NavigateError();
+                                                         }});
   ApplyGeometry();
   view_->setVisible(visible_);
   ZOrder(front_ ? 0 : 1);
@@ -45,7 +80,14 @@ void WebBrowser::Create() {
 void WebBrowser::Navigate(const QString& url) {
   url_ = url;
   if (!view_) Create();
-  static_cast<QWebEngineView*>(view_.data())->load(QUrl(url));
+  if (view_) {
+    Module().load(view_.data(), url);
+    return;
+  }
+  // As a page that fails to load, the error comes after Navigate has returned.
+  QTimer::singleShot(0, container_.ContainerWidget(), [this] {
+    if (NavigateError) NavigateError();
+  });
 }
 
 void WebBrowser::Move(double left, double top, double width, double height) {

@@ -1,8 +1,9 @@
 #pragma once
 // A web pane on a form or picture box: an embedded browser (Qt WebEngine) whose view is
-// created on the first Navigate, so a window that never shows a page pays nothing for it.
-// Place, visibility and stacking set before that are kept and applied when the view comes.
-// The page never opens a context menu.
+// created on the first Navigate, from the browser module loaded then, so a window that never
+// shows a page pays nothing for it. Place, visibility and stacking set before that are kept
+// and applied when the view comes. The page never opens a context menu. Without the module
+// a page cannot load: Navigate raises NavigateError.
 
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,8 @@ class WebBrowser {
 
   // Before the application object exists: what the browser needs of it.
   static void PrepareApplication();
+  // The folder the browser module is loaded from; the program's own folder unless set.
+  static void SetModuleFolder(const QString& folder);
 
   void Navigate(const QString& url);
   // The address last navigated to; empty before the first Navigate.
@@ -52,7 +55,7 @@ class WebBrowser {
   void ApplyGeometry();
 
   Container& container_;
-  QPointer<QWidget> view_;  // the QWebEngineView
+  QPointer<QWidget> view_;  // the module's QWebEngineView
   QString url_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = false;

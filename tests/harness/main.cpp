@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::WebBrowser::PrepareApplication();
+  platform::WebBrowser::SetModuleFolder(QStringLiteral(DUNMERE_BUILD_DIR));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
