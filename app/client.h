@@ -15,6 +15,7 @@
 #include "platform/window_link.h"
 #include "play/state.h"
 #include "results/score_windows.h"
+#include "results/state.h"
 #include "shell/exit_dialogs.h"
 #include "shell/state.h"
 #include "table/state.h"
@@ -46,6 +47,7 @@ struct Client {
   table::State table;
   play::State play;
   shell::State shell;
+  results::State results;
 
   MainForm main;
   TalkForm talk;

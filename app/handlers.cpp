@@ -8,6 +8,7 @@
 #include "play/claim_buttons.h"
 #include "play/stake_choice.h"
 #include "play/table_input.h"
+#include "results/score_windows.h"
 #include "shell/hot_keys.h"
 #include "shell/toolbar.h"
 
@@ -35,6 +36,7 @@ void ConnectHandlers(Client& c) {
   m.Gang.Click = [&c](int index) { play::Gang_Click(c, index); };
   m.form.Unload = [&c](int&) { core::Form_Unload(c); };
   m.Pic1.KeyDown = [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); };
+  results::ConnectScoreWindows(c);
   // Bytes written just before the program ends must still reach the server.
   c.sys.process.AddFlushHook([&c] { c.main.Winsock1.Flush(); });
 }

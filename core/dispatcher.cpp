@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/commands.h"
 #include "core/gold.h"
+#include "core/hand_end.h"
 #include "core/lobby_link.h"
 #include "core/login_result.h"
 #include "core/ready_left.h"
@@ -47,8 +48,8 @@ void Route(Client& c) {
     case CmdDiscard: return play::OnDiscard(c);
     case CmdDrawTile: return play::OnDrawTile(c);
     case CmdActionPrompt: return play::OnActionPrompt(c);
-    case CmdHandScore:
-    case CmdSettleDetail:
+    case CmdHandScore: return OnHandScore(c);
+    case CmdSettleDetail: return OnSettleDetail(c);
     case CmdSeatSnapshot:
       // The table's own messages: their handlers join as the table view grows.
       return;

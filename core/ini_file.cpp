@@ -19,6 +19,16 @@ QString TrimBlanks(const QString& text) {
   return text.sliced(first, last - first);
 }
 
+// A value as the reads give it: the program's text, cut at the buffer's length.
+QString ValueText(QByteArray value) {
+  value.truncate(kValueBufferSize - 1);
+  // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
+  // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
+  QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));
+  text.remove(QChar(u'\0'));
+  return text;
+}
+
 }  // namespace
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
@@ -28,13 +38,26 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
 }
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
-  const QByteArray value = platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
-                                                              kValueBufferSize, iniFileName_);
-  // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
-  // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
-  QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));
-  text.remove(QChar(u'\0'));
-  return text;
+  return ValueText(platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
+                                                      kValueBufferSize, iniFileName_));
+}
+
+void classIniFile::WriteIniKeys(const QString& strSection,
+                                const QList<QPair<QString, QString>>& keys) {
+  std::vector<std::pair<QByteArray, QByteArray>> entries;
+  entries.reserve(keys.size());
+  for (const auto& [key, value] : keys) entries.emplace_back(ToGbk(key), ToGbk(value));
+  platform::WritePrivateProfileKeys(ToGbk(strSection), entries, iniFileName_);
+}
+
+QHash<QString, QString> classIniFile::GetIniSection(const QString& strSection) const {
+  QHash<QString, QString> values;
+  for (const auto& [key, value] :
+       platform::ReadPrivateProfileSection(ToGbk(strSection), iniFileName_)) {
+    const QString name = FromGbk(key).toLower();
+    if (!values.contains(name)) values.insert(name, ValueText(value));
+  }
+  return values;
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {

@@ -8,6 +8,7 @@
 #include "core/lobby_link.h"
 #include "core/user_records.h"
 #include "platform/window_link.h"
+#include "results/score_history.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -113,8 +114,9 @@ void ResetToIdle(Client& c) {
   CloseSocket(c);
   ClearSeats(c);
   ClearResultWindows(c);
-  const QString history = c.sys.appDir + QStringLiteral("/info.vr");
+  const QString history = results::ScoreHistoryPath(c);
   if (QFile::exists(history)) QFile::remove(history);
+  c.results.SheetRowHandNo = -1;
   HideTableExtras(c);
   c.core.PlayerCount = 0;
   c.core.TableInitDone = false;

@@ -39,6 +39,7 @@ void OnLoginResult(Client& c) {
   t.HeldItemB.fill(0);
   t.DeferCmd21 = false;
   c.core.GameStarted = false;
+  c.results.SettleTotals.fill(0);
   c.main.TimerKeepAlive.SetEnabled(true);
   c.core.ConnectRequested = false;
 

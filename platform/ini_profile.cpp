@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -242,39 +243,83 @@ bool DeleteKey(const QString& file, const Profile& profile, QByteArrayView secti
   return SaveWithout(file, profile, ranges);
 }
 
-bool SetKey(const QString& file, const Profile& profile, QByteArrayView section, QByteArrayView key,
-            QByteArrayView value) {
-  QByteArray entry = key.toByteArray() + '=' + Trimmed(value).toByteArray();
+// The line of a key as it is written: the value as given, blanks around it included (the
+// reader trims them); a line break inside it would start a line of its own.
+QByteArray EntryLine(QByteArrayView key, QByteArrayView value) {
+  QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
   entry.replace('\r', ' ').replace('\n', ' ');
+  return entry;
+}
+
+std::string Folded(QByteArrayView name) {
+  std::string folded(name.begin(), name.end());
+  for (char& ch : folded) ch = AsciiLower(ch);
+  return folded;
+}
+
+// Sets every key of `keys` in the first section of that name with one save, as that many
+// single writes in their order would: a key that exists keeps its line's place, the others
+// follow the section's last key; of two equal keys the later value wins.
+bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section,
+             const std::vector<std::pair<QByteArray, QByteArray>>& keys) {
+  std::vector<QByteArray> entries;
+  std::unordered_map<std::string, size_t> entryOf;
+  for (const auto& [key, value] : keys) {
+    const auto [it, added] = entryOf.emplace(Folded(key), entries.size());
+    if (added) {
+      entries.push_back(EntryLine(key, value));
+    } else {
+      entries[it->second] = EntryLine(key, value);
+    }
+  }
   const QByteArray eol = profile.LineEnd();
-  QByteArray text = profile.Text();
+  const QByteArray& old = profile.Text();
   const std::vector<Section> sections = profile.SectionsNamed(section);
   if (sections.empty()) {
+    QByteArray text = old;
     if (!text.isEmpty() && !text.endsWith('\n')) text += eol;
-    text += '[' + section.toByteArray() + ']' + eol + entry + eol;
+    text += '[' + section.toByteArray() + ']' + eol;
+    for (const QByteArray& entry : entries) text += entry + eol;
     return SaveProfile(file, text);
   }
   const Section& target = sections.front();
   const std::vector<Line>& lines = profile.Lines();
-  if (const auto found = profile.KeyIn(target, key)) {
-    const Line& line = lines[*found];
-    text.replace(line.begin, line.end - line.begin, entry);
-    return SaveProfile(file, text);
-  }
+  std::vector<bool> placed(entries.size(), false);
+  QByteArray text;
+  text.reserve(old.size() + entries.size() * 32);
+  qsizetype kept = 0;
   size_t after = target.header;
   for (size_t i = target.header + 1; i < target.end; ++i) {
-    if (lines[i].kind == LineKind::kKey) after = i;
+    const Line& line = lines[i];
+    if (line.kind != LineKind::kKey) continue;
+    after = i;
+    const auto it = entryOf.find(Folded(line.name));
+    if (it == entryOf.end() || placed[it->second]) continue;
+    placed[it->second] = true;
+    text += QByteArrayView(old).sliced(kept, line.begin - kept);
+    text += entries[it->second];
+    kept = line.end;
   }
-  const Line& line = lines[after];
-  if (line.next == line.end) {
-    text.insert(line.next, eol + entry);  // the last line of the file has no line end yet
-  } else {
-    text.insert(line.next, entry + eol);
+  const Line& last = lines[after];
+  text += QByteArrayView(old).sliced(kept, last.next - kept);
+  kept = last.next;
+  const bool openLastLine = last.next == last.end;  // the file's last line has no line end
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (placed[k]) continue;
+    text += openLastLine ? eol + entries[k] : entries[k] + eol;
   }
+  text += QByteArrayView(old).sliced(kept);
   return SaveProfile(file, text);
 }
 
 bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
+
+bool SectionNameAccepted(QByteArrayView name) { return !HasLineBreak(name) && !name.contains(']'); }
+
+bool KeyNameAccepted(QByteArrayView name) {
+  return !HasLineBreak(name) && !name.contains('=') && !name.startsWith('[') &&
+         !name.startsWith(';');
+}
 
 }  // namespace
 
@@ -292,24 +337,53 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
   return Limited(fallback, size);
 }
 
+std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteArrayView section,
+                                                                         const QString& file) {
+  const Profile profile(ReadProfile(file).value_or(QByteArray()));
+  const std::vector<Section> sections = profile.SectionsNamed(Trimmed(CString(section)));
+  std::vector<std::pair<QByteArray, QByteArray>> keys;
+  if (sections.empty()) return keys;
+  const Section& first = sections.front();
+  for (size_t i = first.header + 1; i < first.end; ++i) {
+    const Line& line = profile.Lines()[i];
+    if (line.kind == LineKind::kKey)
+      keys.emplace_back(line.name.toByteArray(), Unquoted(line.value).toByteArray());
+  }
+  return keys;
+}
+
 bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> key,
                                 std::optional<QByteArrayView> value, const QString& file) {
   // All three null only asks Windows to flush its cache; there is none here.
   if (!section) return !key && !value;
   const QByteArrayView name = Trimmed(CString(*section));
-  if (HasLineBreak(name) || name.contains(']')) return false;
+  if (!SectionNameAccepted(name)) return false;
   std::optional<QByteArray> text = ReadProfile(file);
   if (!text) return false;
   const Profile profile(std::move(*text));
   if (!key) return DeleteSection(file, profile, name);
   const QByteArrayView keyName = Trimmed(CString(*key));
-  if (HasLineBreak(keyName) || keyName.contains('=') || keyName.startsWith('[') ||
-      keyName.startsWith(';')) {
-    return false;
-  }
+  if (!KeyNameAccepted(keyName)) return false;
   if (!value) return DeleteKey(file, profile, name, keyName);
-  return SetKey(file, profile, name, keyName, CString(*value));
+  return SetKeys(file, profile, name, {{keyName.toByteArray(), CString(*value).toByteArray()}});
+}
+
+bool WritePrivateProfileKeys(QByteArrayView section,
+                             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+                             const QString& file) {
+  const QByteArrayView name = Trimmed(CString(section));
+  if (!SectionNameAccepted(name)) return false;
+  std::vector<std::pair<QByteArray, QByteArray>> entries;
+  entries.reserve(keys.size());
+  for (const auto& [key, value] : keys) {
+    const QByteArrayView keyName = Trimmed(CString(key));
+    if (!KeyNameAccepted(keyName)) return false;
+    entries.emplace_back(keyName.toByteArray(), CString(value).toByteArray());
+  }
+  std::optional<QByteArray> text = ReadProfile(file);
+  if (!text) return false;
+  return SetKeys(file, Profile(std::move(*text)), name, entries);
 }
 
 }  // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 // The Windows profile functions over INI files whose text is raw bytes (GBK in practice).
 // Sections and keys match without regard to ASCII case; values and names are trimmed of
-// blanks. Writing keeps every other byte of the file as it was and replaces the file
+// blanks when read. Writing keeps every other byte of the file as it was and replaces the file
 // atomically, so a failed write leaves the old file whole.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -26,5 +28,18 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
 bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> key,
                                 std::optional<QByteArrayView> value, const QString& file);
+
+// The keys of the first section of that name, in file order, each with its value as
+// GetPrivateProfileStringA gives it (without its length limit); none when the file or the
+// section is missing or the file cannot be read.
+std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteArrayView section,
+                                                                         const QString& file);
+
+// Sets every key of `keys` in `section` with one rewrite of the file: the same file as
+// WritePrivateProfileStringA called for each key in order. False, writing nothing, when a
+// name is refused, the file exists but cannot be read, or it cannot be written.
+bool WritePrivateProfileKeys(QByteArrayView section,
+                             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+                             const QString& file);
 
 }  // namespace platform

@@ -28,6 +28,13 @@ ListBox::ListBox(Container& container, QListWidget* list)
 
 void ListBox::AddItem(const QString& text) { View().addItem(text); }
 
+void ListBox::AddItem(const QString& text, int index) {
+  if (index < 0 || index > ListCount()) {
+    throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+  }
+  View().insertItem(index, text);
+}
+
 void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) {
     throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -40,6 +47,12 @@ void ListBox::Clear() { View().clear(); }
 QString ListBox::List(int index) const {
   const QListWidgetItem* item = View().item(index);
   return item ? item->text() : QString();
+}
+
+void ListBox::SetItemText(int index, const QString& text) {
+  QListWidgetItem* item = View().item(index);
+  if (!item) throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+  item->setText(text);
 }
 
 void ListBox::SetListIndex(int index) {

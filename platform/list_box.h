@@ -12,12 +12,16 @@ class ListBox final : public TextControl {
   explicit ListBox(Container& container);
 
   void AddItem(const QString& text);
+  // Inserts the line at `index`, 0 to ListCount; error 5 outside.
+  void AddItem(const QString& text, int index);
   // Error 5 "Invalid procedure call or argument" for an index outside the list.
   void RemoveItem(int index);
   void Clear();
   int ListCount() const { return View().count(); }
   // The line at `index`; empty outside the list.
   QString List(int index) const;
+  // Replaces the text of the line at `index`; error 5 outside the list.
+  void SetItemText(int index, const QString& text);
   // The selected line; -1 when none.
   int ListIndex() const { return View().currentRow(); }
   void SetListIndex(int index);
