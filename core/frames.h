@@ -18,6 +18,8 @@ void Winsock1_DataArrival(Client& c, int bytesTotal);
 void StoreReceivedBytes(Client& c, QByteArrayView data);
 // Takes the frame at the ring's read index into RecvRaw and info; shows chat lines.
 void ParseNextMessage(Client& c);
+// Fills info from the frame in RecvRaw; shows chat lines.
+void ParseRecvRaw(Client& c);
 // Builds a frame from `msg` and queues it. A negative value is left in `msg` with its sign
 // bit cleared, as the frame carries it.
 void SendToServer(Client& c, MsgInfo& msg);

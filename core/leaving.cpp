@@ -111,6 +111,7 @@ void ResetToIdle(Client& c) {
   c.main.Sysmsg.at(0).Clear();
   c.main.Sysmsg.at(1).Clear();
   c.core.tasks.DeferCmd21 = false;
+  c.core.tasks.DeferredLeft.clear();
   CloseSocket(c);
   ClearSeats(c);
   ClearResultWindows(c);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "core/frame.h"
 #include "core/user_info.h"
@@ -36,7 +37,10 @@ struct SchedulerState {
   bool ProxyAwaitingConnect = false;
   // Counts the returns to the idle state, so that a tick can tell one ran inside it.
   int IdleEpoch = 0;
+  // While set, a player's departure (command 21) waits for the hand's sheet; the frames
+  // behind it, which bring the sheet, go on meanwhile.
   bool DeferCmd21 = false;
+  std::vector<Frame> DeferredLeft;
   // Item frames held back until the hand starts.
   bool HoldItemA = false;
   bool HoldItemB = false;
