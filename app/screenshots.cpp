@@ -25,11 +25,12 @@ QImage TableView(Client& c) {
 void StartScreenshots(Client& c) {
   const QString folder = qEnvironmentVariable("DUNMERE_SCREENSHOTS");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-  constexpr int kMaxShots = 240;  // the demo's two hands
+  constexpr int kMaxShots = 240;                   // the demo's two hands
   auto* timer = new QTimer(c.main.form.Widget());  // owned by the window
   QObject::connect(timer, &QTimer::timeout, [&c, folder, timer, shot = 0, rows = 0]() mutable {
     if (c.main.form.Visible())
-      TableView(c).save(QStringLiteral("%1/table-%2.png").arg(folder).arg(shot, 3, 10, QLatin1Char('0')));
+      TableView(c).save(
+          QStringLiteral("%1/table-%2.png").arg(folder).arg(shot, 3, 10, QLatin1Char('0')));
     // The results table once per new row of it.
     if (c.Hero.Num.ListCount() > rows) {
       rows = c.Hero.Num.ListCount();

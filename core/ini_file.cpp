@@ -43,11 +43,13 @@ QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey
 }
 
 void classIniFile::WriteIniKeys(const QString& strSection,
-                                const QList<QPair<QString, QString>>& keys) {
+                                const QList<QPair<QString, QString>>& keys, bool scratch) {
   std::vector<std::pair<QByteArray, QByteArray>> entries;
   entries.reserve(keys.size());
   for (const auto& [key, value] : keys) entries.emplace_back(ToGbk(key), ToGbk(value));
-  platform::WritePrivateProfileKeys(ToGbk(strSection), entries, iniFileName_);
+  platform::WritePrivateProfileKeys(
+      ToGbk(strSection), entries, iniFileName_,
+      scratch ? platform::FileSync::kNoWait : platform::FileSync::kWait);
 }
 
 QHash<QString, QString> classIniFile::GetIniSection(const QString& strSection) const {

@@ -18,8 +18,9 @@ class classIniFile {
   QString GetIniKey(const QString& strSection, const QString& strKey) const;
   void DelIniKey(const QString& SectionName, const QString& KeyWord);
   // Several keys of one section in one rewrite of the file, the same file as WriteIniKey
-  // called for each in order.
-  void WriteIniKeys(const QString& strSection, const QList<QPair<QString, QString>>& keys);
+  // called for each in order. A scratch file need not wait for the disk.
+  void WriteIniKeys(const QString& strSection, const QList<QPair<QString, QString>>& keys,
+                    bool scratch = false);
   // Every key of the section, keyed by its name in lower case, with the value GetIniKey
   // would give; a key that appears twice gives its first value.
   QHash<QString, QString> GetIniSection(const QString& strSection) const;

@@ -168,7 +168,7 @@ class TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
-  bool Write(const QByteArray& bytes, mode_t mode) {
+  bool Write(const QByteArray& bytes, mode_t mode, FileSync sync) {
     if (fd_ < 0 || fchmod(fd_, mode) != 0) return false;
     for (qsizetype done = 0; done < bytes.size();) {
       const ssize_t n =
@@ -177,7 +177,7 @@ class TempFile {
       if (n < 0) return false;
       done += n;
     }
-    const bool synced = fsync(fd_) == 0;
+    const bool synced = sync == FileSync::kNoWait || fsync(fd_) == 0;
     const bool closed = close(fd_) == 0;
     fd_ = -1;
     return synced && closed;
@@ -204,10 +204,10 @@ mode_t ModeFor(const QString& file) {
   return 0666 & ~mask;
 }
 
-bool SaveProfile(const QString& file, const QByteArray& text) {
+bool SaveProfile(const QString& file, const QByteArray& text, FileSync sync = FileSync::kWait) {
   const mode_t mode = ModeFor(file);
   TempFile temp(file);
-  return temp.Write(text, mode) && temp.RenameTo(file);
+  return temp.Write(text, mode, sync) && temp.RenameTo(file);
 }
 
 // Removes the given line ranges [first, last) and saves; nothing to remove saves nothing.
@@ -261,7 +261,8 @@ std::string Folded(QByteArrayView name) {
 // single writes in their order would: a key that exists keeps its line's place, the others
 // follow the section's last key; of two equal keys the later value wins.
 bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section,
-             const std::vector<std::pair<QByteArray, QByteArray>>& keys) {
+             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+             FileSync sync = FileSync::kWait) {
   std::vector<QByteArray> entries;
   std::unordered_map<std::string, size_t> entryOf;
   for (const auto& [key, value] : keys) {
@@ -280,7 +281,7 @@ bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section
     if (!text.isEmpty() && !text.endsWith('\n')) text += eol;
     text += '[' + section.toByteArray() + ']' + eol;
     for (const QByteArray& entry : entries) text += entry + eol;
-    return SaveProfile(file, text);
+    return SaveProfile(file, text, sync);
   }
   const Section& target = sections.front();
   const std::vector<Line>& lines = profile.Lines();
@@ -309,7 +310,7 @@ bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section
     text += openLastLine ? eol + entries[k] : entries[k] + eol;
   }
   text += QByteArrayView(old).sliced(kept);
-  return SaveProfile(file, text);
+  return SaveProfile(file, text, sync);
 }
 
 bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
@@ -371,7 +372,7 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
 
 bool WritePrivateProfileKeys(QByteArrayView section,
                              const std::vector<std::pair<QByteArray, QByteArray>>& keys,
-                             const QString& file) {
+                             const QString& file, FileSync sync) {
   const QByteArrayView name = Trimmed(CString(section));
   if (!SectionNameAccepted(name)) return false;
   std::vector<std::pair<QByteArray, QByteArray>> entries;
@@ -383,7 +384,7 @@ bool WritePrivateProfileKeys(QByteArrayView section,
   }
   std::optional<QByteArray> text = ReadProfile(file);
   if (!text) return false;
-  return SetKeys(file, Profile(std::move(*text)), name, entries);
+  return SetKeys(file, Profile(std::move(*text)), name, entries, sync);
 }
 
 }  // namespace platform

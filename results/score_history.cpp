@@ -73,7 +73,8 @@ void SaveScoreSheet(Client& c, int16_t handNo) {
   }
   for (int k = 0; k < 4; ++k)
     keys.append({ColourKey(k), QString::number(BgrValue(c.Score.State.at(k).ForeColor()))});
-  HistoryFile(c).WriteIniKeys(Section(handNo), keys);
+  // The file lives only while the client is at the table: it need not wait for the disk.
+  HistoryFile(c).WriteIniKeys(Section(handNo), keys, true);
 }
 
 void LoadScoreSheet(Client& c, int16_t handNo) {

@@ -70,7 +70,7 @@ TEST_F(HandScore, SettleDetailStakeIsTwoSignedWords) {
 
 TEST_F(HandScore, DrawnHandWritesOneSheetHoweverManyMessages) {
   c.core.SheetPlayers[1] = {QStringLiteral("阿东"), QStringLiteral("4")};
-  c.core.SheetPlayers[2] = {QStringLiteral("无图"), QString()};       // no portrait number
+  c.core.SheetPlayers[2] = {QStringLiteral("无图"), QString()};  // no portrait number
   c.core.SheetPlayers[3] = {QStringLiteral("越界"), QStringLiteral("77")};
   c.Score.Tou.at(3).SetPicture(c.main.Tou.at(0).GetPicture());
   for (int s = 0; s < 4; ++s) Send(sheet_tests::HandScore(s, 0, 1, true, 200));

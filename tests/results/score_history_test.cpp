@@ -1,15 +1,16 @@
 // The history file behind the results window: what a sheet leaves in it, and the sheet a
 // double click on a results row brings back.
 
+#include "results/score_history.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/gbk.h"
-#include "core/leaving.h"
 #include "core/ini_file.h"
+#include "core/leaving.h"
 #include "platform/ini_profile.h"
-#include "results/score_history.h"
 #include "results/score_windows.h"
 #include "tests/harness/ui_driver.h"
 #include "tests/results/sheet_fixture.h"
@@ -42,7 +43,8 @@ struct History : SheetTable, ::testing::Test {
 };
 
 TEST_F(History, SheetLeavesItsSectionAndKeys) {
-  WonHand({600, -200, -200, -200}, {Record().Pattern(1).Amount(600), Record().Row(11, 1).Amount(-600)});
+  WonHand({600, -200, -200, -200},
+          {Record().Pattern(1).Amount(600), Record().Row(11, 1).Amount(-600)});
   EXPECT_EQ(Key("name( 0 )"), QStringLiteral("小明"));
   EXPECT_EQ(Key("PicIndex( 1 )"), QStringLiteral("5"));
   EXPECT_EQ(Key("count( 0 )"), QString::number(c.Score.State.at(0).ListCount()));
@@ -85,11 +87,11 @@ TEST_F(History, ReaderTrimsRestoresBlanksAndStopsAtAMissingCount) {
   core::classIniFile file;
   file.SetINIFileName(results::ScoreHistoryPath(c));
   file.WriteIniKeys(QStringLiteral("juNum:3"), {{"name( 0 )", "x"},
-                                               {"count( 0 )", "3"},
-                                               {"count( 0 )( 0 )", "   lead"},
-                                               {"count( 0 )( 2 )", "last"},
-                                               {"count( 1 )", "0"},
-                                               {"count( 3 )", "1"}});
+                                                {"count( 0 )", "3"},
+                                                {"count( 0 )( 0 )", "   lead"},
+                                                {"count( 0 )( 2 )", "last"},
+                                                {"count( 1 )", "0"},
+                                                {"count( 3 )", "1"}});
   c.Score.State.at(1).AddItem(QStringLiteral("gone"));
   c.Score.State.at(2).AddItem(QStringLiteral("kept"));
   c.Score.State.at(3).AddItem(QStringLiteral("kept too"));

@@ -21,11 +21,28 @@ struct Settlement : SheetTable, ::testing::Test {};
 
 TEST_F(Settlement, WorkedExampleLineByLine) {
   WonHand({600, -200, -200, -200}, ExampleRecords());
-  const QStringList list0 = {
-      "房间底金:  100", " ", "初始金币:5000", " ", "庄家", "   庄 1个", "   坐 1个", "      ",
-      " -------------------  ", "清 一 色：4 个", " 平  胡 ：2 个", " ", "自摸 × 2",
-      "====================", "东风暗杠：-200金币", "", "--------------------", "总分：600金币",
-      "", " ", "", "最终分：600金币"};
+  const QStringList list0 = {"房间底金:  100",
+                             " ",
+                             "初始金币:5000",
+                             " ",
+                             "庄家",
+                             "   庄 1个",
+                             "   坐 1个",
+                             "      ",
+                             " -------------------  ",
+                             "清 一 色：4 个",
+                             " 平  胡 ：2 个",
+                             " ",
+                             "自摸 × 2",
+                             "====================",
+                             "东风暗杠：-200金币",
+                             "",
+                             "--------------------",
+                             "总分：600金币",
+                             "",
+                             " ",
+                             "",
+                             "最终分：600金币"};
   EXPECT_EQ(Lines(c.Score.State.at(0)), list0);
   EXPECT_EQ(c.Score.State.at(2).List(14), QStringLiteral("东风暗杠：600金币"));
   EXPECT_EQ(c.Score.State.at(1).List(17), QStringLiteral("总分：-200金币"));
@@ -47,7 +64,8 @@ TEST_F(Settlement, WorkedExampleLineByLine) {
   EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
   EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
   // Every list's total block starts at the same line.
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(c.Score.State.at(s).List(17).left(3), QStringLiteral("总分：")) << s;
+  for (int s = 0; s < 4; ++s)
+    EXPECT_EQ(c.Score.State.at(s).List(17).left(3), QStringLiteral("总分：")) << s;
 }
 
 TEST_F(Settlement, TotalsRunAcrossHandsAndUnitsFollowTheUnitByte) {
@@ -95,8 +113,8 @@ TEST_F(Settlement, SubtotalDividesByTheMultiplierShown) {
   } cases[] = {
       {"4", 1, 250, "小计:62金币"},
       {"4", 1, 270, "小计:68金币"},
-      {"4", 0, 250, ""},   // no dice doubling this hand
-      {"", 1, 250, ""},    // an empty caption divides by nothing
+      {"4", 0, 250, ""},  // no dice doubling this hand
+      {"", 1, 250, ""},   // an empty caption divides by nothing
       {"0", 1, 250, ""},
   };
   for (const auto& k : cases) {
@@ -227,7 +245,8 @@ TEST(PatternLines, StakeExampleAndTheNameColours) {
   records[3].Row(11, 1).Row(13, 3);
   table.WonHand({10, 0, 0, 0}, records);
   const QStringList expected[4] = {
-      {" ", " ", "      ", "      ", " -------------------  ", "一 条 龙：4 个", " 平  胡 ：1 个", " ", " "},
+      {" ", " ", "      ", "      ", " -------------------  ", "一 条 龙：4 个", " 平  胡 ：1 个",
+       " ", " "},
       {" ", " ", "      ", "      ", " -------------------  ", " ", " ", "点炮", " "},
       {"庄家", "   庄 1个", "   坐 2个", "      ", " -------------------  ", " ", " ", " ", " "},
       {" ", " ", "   跑 1个", "   钻 3钻： 6 个", " -------------------  ", " ", " ", " ", " "},

@@ -3,7 +3,6 @@
 // byte by byte from their layouts, and the lines of the Score window as tests compare them.
 
 #include <QStringList>
-
 #include <map>
 
 #include "core/commands.h"
@@ -81,7 +80,8 @@ struct SheetTable : claim_tests::ClaimTable {
   // The four commands 9 and the four commands 17 of a won hand.
   void WonHand(const std::array<int64_t, 4>& scores, const std::array<Record, 4>& records,
                int stake = 100, const QByteArray& note = {}) {
-    for (int s = 0; s < 4; ++s) Send(HandScore(s, scores[s], 1, false, static_cast<uint32_t>(stake)));
+    for (int s = 0; s < 4; ++s)
+      Send(HandScore(s, scores[s], 1, false, static_cast<uint32_t>(stake)));
     for (int s = 0; s < 4; ++s) Send(SettleDetail(s, records[s], stake, note));
   }
 };
