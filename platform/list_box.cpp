@@ -26,13 +26,26 @@ ListBox::ListBox(Container& container)
 ListBox::ListBox(Container& container, QListWidget* list)
     : TextControl(container, list, list->viewport()) {}
 
-void ListBox::AddItem(const QString& text) { View().addItem(text); }
+QListWidgetItem* ListBox::NewItem(const QString& text) const {
+  auto* item = new QListWidgetItem(text);
+  if (lineHeight_ > 0) item->setSizeHint(QSize(0, lineHeight_));
+  return item;
+}
+
+void ListBox::AddItem(const QString& text) { View().addItem(NewItem(text)); }
+
+void ListBox::SetLineHeight(int pixels) {
+  lineHeight_ = pixels;
+  View().setUniformItemSizes(pixels > 0);
+  for (int k = 0; k < ListCount(); ++k)
+    View().item(k)->setSizeHint(QSize(0, pixels > 0 ? pixels : -1));
+}
 
 void ListBox::AddItem(const QString& text, int index) {
   if (index < 0 || index > ListCount()) {
     throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
   }
-  View().insertItem(index, text);
+  View().insertItem(index, NewItem(text));
 }
 
 void ListBox::RemoveItem(int index) {

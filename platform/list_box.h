@@ -28,11 +28,18 @@ class ListBox final : public TextControl {
   int TopIndex() const;
   void SetTopIndex(int index);
 
+  // Every line this many pixels high, as a Windows list box makes its lines the height of
+  // its font; 0 lets the font's own line spacing decide.
+  void SetLineHeight(int pixels);
+
   void CopyFrom(const ListBox& other) { CopyStyle(other); }
 
  private:
   ListBox(Container& container, QListWidget* list);
   QListWidget& View() const { return static_cast<QListWidget&>(*Widget()); }
+  QListWidgetItem* NewItem(const QString& text) const;
+
+  int lineHeight_ = 0;
 };
 
 }  // namespace platform

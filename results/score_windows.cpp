@@ -31,6 +31,8 @@ void StyleList(platform::ListBox& list, const Box& box, double points, const QCo
   list.SetFontBold(true);
   list.SetFontSize(points);
   list.SetForeColor(fore);
+  // Lines as high as the font's size, as the sheet's design sets them.
+  list.SetLineHeight(static_cast<int>(points * 4 / 3 + 2.5));
   list.SetVisible(true);
 }
 
@@ -122,7 +124,7 @@ HeroForm::HeroForm()
   StyleLabel(Label2, {32, 408, 97, 25}, 12, TotalRed, QStringLiteral("输赢总分："));
   StyleLabel(Label1, {48, 32, 38, 14}, 10.5, NameYellow, QStringLiteral("局 数"));
   Label1.SetAutoSize(true);
-  StyleLabel(Label3, {16, 48, 97, 12}, 9, HintBlue, QStringLiteral("点击查看详细战绩"));
+  StyleLabel(Label3, {16, 48, 104, 16}, 9, HintBlue, QStringLiteral("点击查看详细战绩"));
   Label3.SetFontBold(false);
   Label3.SetWordWrap(true);
   PlaceCloseSpot(Image1.at(0), {600, 8, 25, 17});

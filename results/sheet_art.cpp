@@ -81,7 +81,10 @@ platform::Picture HeroBackground() {
   QImage image = Panel(QSize(655, 454), QSize(655, 454), QStringLiteral("英 雄 榜"), spots);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Band(p, QRectF(8, 24, 121, 44));
+  Band(p, QRectF(8, 24, 121, 22));
+  // A light strip under the hint, so that its blue reads.
+  p.setBrush(QColor(0xf6, 0xe2, 0xb8));
+  p.drawRoundedRect(QRectF(12, 46, 112, 20), 4, 4);
   for (double x : {136.0, 264.0, 392.0, 528.0}) Band(p, QRectF(x, 22, x == 392.0 ? 129 : 121, 46));
   Band(p, QRectF(8, 402, 641, 38));
   p.end();
