@@ -17,6 +17,8 @@
 #include "results/score_windows.h"
 #include "results/state.h"
 #include "shell/exit_dialogs.h"
+#include "shell/phrases.h"
+#include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
 
@@ -51,6 +53,8 @@ struct Client {
 
   MainForm main;
   TalkForm talk;
+  HuifuForm huifu;
+  VosSetForm VosSet;
   core::ReconnectController frmReconnect;
   platform::WindowLink windowLink;      // the lobby reaches the table window here
   platform::InstanceLock instanceLock;  // one client per user at a time

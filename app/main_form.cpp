@@ -59,7 +59,8 @@ MainForm::MainForm(platform::Clock& clock)
       SZ_Image(form),
       TimerBong(clock),
       TimerKeepAlive(clock),
-      TimerShuffle(clock) {
+      TimerShuffle(clock),
+      TimerChat(clock) {
   form.SetCaption(QStringLiteral("Dunmere麻将"));
   form.SetBackColor(QColor(0x20, 0x10, 0x08));
   Pic1.Move(0, 0, 1024, 768);
@@ -81,6 +82,7 @@ MainForm::MainForm(platform::Clock& clock)
   Zhuang.SetBackStyle(0);
   Zhuang.SetForeColor(QColor(0xff, 0xe8, 0xa0));
   Design(ZhiNan, 8, 110, 77, 77, false);
+  Stretched(Tou.at(0));  // portraits take the card's size, not their picture's
   Design(Words, 208, 176, 49, 49, true);
   Stretched(Words);
   Design(Speak.at(0), 368, 152, 81, 81, false);
@@ -92,7 +94,8 @@ MainForm::MainForm(platform::Clock& clock)
   }
   Design(Chi.at(0), 504, 256, 25, 25, false);
   Stretched(Chi.at(0));
-  for (int i = 1; i <= 5; ++i) Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
+  for (int i = 1; i <= 5; ++i)
+    Design(Chi.Load(i), i % 2 ? 528 : 504, 256 + 24 * (i / 2), 25, 25, false);
   Design(Gang.at(0), 600, 328, 33, 25, false);
   Stretched(Gang.at(0));
   for (int i = 1; i <= 4; ++i) Design(Gang.Load(i), 600, 328 - 24 * i, 33, 25, false);
@@ -131,6 +134,10 @@ MainForm::MainForm(platform::Clock& clock)
   Time_Img.SetPicture(ClockFace(81, 38));
   Time_Img.SetVisible(false);
   Lbchat.SetCaption(QStringLiteral("聊"));
+  Chat.SetMaxLength(100);
+  Chat.SetForeColor(QColor(0xC0, 0xFF, 0xFF));
+  Chat.SetBackColor(Qt::black);
+  Chat.SetFontSize(15.75);
   Sysmsg.at(0).SetBackColor(QColor(0x0b, 0x4d, 0x33));
   Sysmsg.at(0).SetFontSize(8);
   Sysmsg.at(0).SetForeColor(QColor(0xff, 0xff, 0xa0));
@@ -140,15 +147,21 @@ MainForm::MainForm(platform::Clock& clock)
   Bird.SetStretch(true);
   SZ_Image.at(0).SetVisible(false);  // a store of pictures, never shown itself
   Bank.Move(0, 0, 55, 31);
+  Bank.SetStretch(true);  // the small table shrinks the button with its picture
+  imgLocation.SetPicture(RoomBar(394, 39));
 
   TimerBong.SetInterval(50);
   TimerKeepAlive.SetInterval(5000);
   TimerShuffle.SetInterval(1000);
+  TimerChat.SetInterval(800);
 }
 
-TalkForm::TalkForm() : Text1(form) {
+TalkForm::TalkForm() : Text1(form), Label1(form) {
   form.SetCaption(QStringLiteral("聊天记录"));
   shell::ApplyDialogStyle(form);
-  form.Move(0, 0, 300, 200);
-  Text1.Move(0, 0, 300, 200);
+  form.Move(0, 0, 319, 181);
+  Text1.Move(8, 16, 305, 158);
+  Label1.Move(8, 0, 305, 17);
+  Label1.SetBackStyle(0);
+  Label1.SetMousePointer(platform::vbCustom);
 }

@@ -78,6 +78,7 @@ struct MainForm {
   platform::Timer TimerBong;       // the 50 ms scheduler tick
   platform::Timer TimerKeepAlive;  // the 5 s keep-alive
   platform::Timer TimerShuffle;
+  platform::Timer TimerChat;  // ends the pause after a typed chat line
   platform::Winsock Winsock1;
 };
 
@@ -86,5 +87,6 @@ struct TalkForm {
   TalkForm();
 
   platform::Form form;
-  platform::ListBox Text1;
+  platform::ListBox Text1;  // the log lines
+  platform::Label Label1;   // the strip above the log: a click closes the window
 };

@@ -1,42 +1,102 @@
 #include "app/screenshots.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 #include "app/client.h"
+#include "shell/chat.h"
+#include "shell/chat_log.h"
+#include "shell/phrases.h"
+#include "shell/sound_settings.h"
 
 namespace {
 
-// The table as the player sees it: the sheet's window lies over it where it is shown.
-QImage TableView(Client& c) {
+// The table with the dialog windows that lie over it, where the player sees them.
+QImage TableWithWindows(Client& c) {
   QImage shot = c.main.form.Grab();
-  const platform::Form& sheet = c.Score.form;
-  if (!sheet.Visible()) return shot;
   QPainter p(&shot);
-  p.setOpacity(200 / 255.0);
-  p.drawImage(QPointF(sheet.Left() - c.main.form.Left(), sheet.Top() - c.main.form.Top()),
-              sheet.Grab());
+  for (platform::Form* window : {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Score.form}) {
+    if (window->Visible())
+      p.drawImage(QPointF(window->Left() - c.main.form.Left(), window->Top() - c.main.form.Top()),
+                  window->Grab());
+  }
   return shot;
 }
 
 }  // namespace
 
-void StartScreenshots(Client& c) {
+// The demo's player answers the private line it was sent: the chat log is opened, a reply
+// to the sender started from the portrait, a quick phrase sent, and the sound settings
+// looked at, one step a second, so that every window is seen once.
+class DemoPlayer {
+ public:
+  void Step(Client& c) {
+    if (step_ == 0 && !PrivateLineArrived(c)) return;
+    switch (step_++) {
+      case 0:
+        shell::ShowChatLog(c, shell::ChatLogPlace::ByChatBox);
+        break;
+      case 2:
+        shell::Tou_Click(c, 2);
+        shell::imgword1_Click(c);
+        c.huifu.List1.SetListIndex(0);
+        break;
+      case 4:
+        shell::huifu_List1_DblClick(c);
+        shell::ToggleSoundSettings(c);
+        break;
+      case 6:
+        shell::ToggleSoundSettings(c);
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  static bool PrivateLineArrived(const Client& c) {
+    for (int i = 0; i < c.talk.Text1.ListCount(); ++i)
+      if (c.talk.Text1.List(i).contains(QStringLiteral("对你说道："))) return true;
+    return false;
+  }
+  int step_ = 0;
+};
+
+namespace {
+constexpr int kMaxShots = 240;  // the demo's two hands
+constexpr int kShotIntervalMs = 1000;
+}  // namespace
+
+Screenshots::Screenshots(Client& c)
+    : c_(c), demo_player_(std::make_unique<DemoPlayer>()), timer_(c.sys.clock) {
   const QString folder = qEnvironmentVariable("DUNMERE_SCREENSHOTS");
   if (folder.isEmpty() || !QDir().mkpath(folder)) return;
-  constexpr int kMaxShots = 240;                   // the demo's two hands
-  auto* timer = new QTimer(c.main.form.Widget());  // owned by the window
-  QObject::connect(timer, &QTimer::timeout, [&c, folder, timer, shot = 0, rows = 0]() mutable {
-    if (c.main.form.Visible())
-      TableView(c).save(
-          QStringLiteral("%1/table-%2.png").arg(folder).arg(shot, 3, 10, QLatin1Char('0')));
-    // The results table once per new row of it.
-    if (c.Hero.Num.ListCount() > rows) {
-      rows = c.Hero.Num.ListCount();
-      c.Hero.form.Grab().save(QStringLiteral("%1/results-%2.png").arg(folder).arg(rows));
-    }
-    if (++shot >= kMaxShots) timer->stop();
-  });
-  timer->start(1000);
+  folder_ = folder;
+  timer_.OnTimer = [this] {
+    if (c_.main.form.Visible()) demo_player_->Step(c_);
+    Take();
+  };
+  timer_.SetInterval(kShotIntervalMs);
+  timer_.SetEnabled(true);
+  c_.sys.clock.OnSleep = [this](int) { Take(); };
+}
+
+Screenshots::~Screenshots() {
+  if (!folder_.isEmpty()) c_.sys.clock.OnSleep = nullptr;
+}
+
+void Screenshots::Take() {
+  if (shot_ >= kMaxShots) {
+    timer_.SetEnabled(false);
+    return;
+  }
+  if (c_.main.form.Visible())
+    TableWithWindows(c_).save(
+        QStringLiteral("%1/table-%2.png").arg(folder_).arg(shot_++, 3, 10, QLatin1Char('0')));
+  // The results table once per new row of it.
+  if (c_.Hero.Num.ListCount() > resultRows_) {
+    resultRows_ = c_.Hero.Num.ListCount();
+    c_.Hero.form.Grab().save(QStringLiteral("%1/results-%2.png").arg(folder_).arg(resultRows_));
+  }
 }

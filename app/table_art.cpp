@@ -1,5 +1,6 @@
 #include "app/table_art.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -100,6 +101,26 @@ platform::Picture ClockFace(int width, int height) {
   p.setPen(QPen(QColor(0x40, 0x28, 0x10), 2 * u, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(centre, centre + QPointF(-6 * u, -5 * u));
   p.drawLine(centre, centre + QPointF(8 * u, -7 * u));
+  p.end();
+  return platform::Picture(std::move(image));
+}
+
+platform::Picture RoomBar(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient wood(0, 0, 0, height);
+  wood.setColorAt(0, QColor(0x8a, 0x55, 0x26));
+  wood.setColorAt(0.5, QColor(0x6b, 0x3e, 0x18));
+  wood.setColorAt(1, QColor(0x4a, 0x2a, 0x10));
+  p.setBrush(wood);
+  p.setPen(QPen(QColor(0xd9, 0xb3, 0x6c), 1.5));
+  p.drawRoundedRect(QRectF(0.75, 0.75, width - 1.5, height - 1.5), height / 3.0, height / 3.0);
+  // The room caption stands on the right; the two phrase links on the left get a panel.
+  p.setBrush(QColor(0x2a, 0x18, 0x08, 160));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(6, 4, 68, height - 8), 4, 4);
   p.end();
   return platform::Picture(std::move(image));
 }

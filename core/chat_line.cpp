@@ -15,6 +15,9 @@ constexpr int ChatTextStart = 16;
 constexpr int ChatTextEnd = 215;
 constexpr int ChatLogWidth = 44;
 constexpr int TickerLength = 45;
+// The log keeps this many lines and drops the oldest beyond them, so a long stay at a
+// chatty table costs neither memory nor time per line.
+constexpr int ChatLogMaxLines = 500;
 // Item messages travel as chat frames marked by this word at 236-239.
 constexpr uint32_t ItemWordA = 272;
 constexpr uint32_t ItemWordB = 260;
@@ -39,18 +42,46 @@ void ShowInTicker(Client& c, const QString& line) {
   }
 }
 
-QString ReplaceOwnNickname(const Client& c, QString line) {
+// The name a line shows for relative seat `rel`: the own seat is "你".
+QString SpeakerName(const Client& c, int rel) {
+  return rel == 0 ? QStringLiteral("你") : c.core.PlayerInfo[rel & 3].NickName;
+}
+
+// A public line carries its sender's name in front; on the sender's own client that name
+// becomes "你". Only the name is replaced, never a word of the message that happens to
+// match it.
+QString OwnLineShown(const Client& c, const QString& line) {
   const QString& own = c.core.PlayerInfo[0].NickName;
-  if (!own.isEmpty()) line.replace(own, QStringLiteral("你"), Qt::CaseSensitive);
-  return line;
+  if (own.isEmpty() || !line.startsWith(own)) return line;
+  return QStringLiteral("你") + line.mid(own.size());
+}
+
+// Another seat's voice phrase, by its clip letter and number: plays whatever the sound
+// switch says. A letter that is not an ASCII letter or digit names no clip.
+void PlayVoicePhrase(Client& c, int rel, int letter, int number) {
+  const QString clip = shell::VoiceClipPath(
+      c, rel, QChar(letter) + QString::number(number) + QStringLiteral(".wav"));
+  if (clip.isEmpty()) return;
+  shell::StopWave(c);
+  shell::PlayWaveFile(c, clip, false);
+  shell::SetWaveVolume(c, 3000);
+}
+
+void DropOldestLines(platform::ListBox& log) {
+  while (log.ListCount() > ChatLogMaxLines) log.RemoveItem(0);
 }
 
 }  // namespace
 
-void ShowLogLine(Client& c, const QString& line) {
+void AddToChatLog(Client& c, const QString& line) {
   auto& log = c.talk.Text1;
   AddWrappedText(log, line, ChatLogWidth);
+  DropOldestLines(log);
   if (log.ListCount() > 0) log.SetTopIndex(log.ListCount() - 1);
+}
+
+void ShowLogLine(Client& c, const QString& line) {
+  AddToChatLog(c, line);
   ShowInTicker(c, line);
 }
 
@@ -68,21 +99,13 @@ void ShowChatFrame(Client& c) {
   if (senderBit != 0) {
     w = RelSeatOf(c.table.Players[0].SeatBit, senderBit);
     f.info.Seat = static_cast<uint8_t>(w);
-    const QString clip = shell::VoiceClipPath(
-        c, w, QChar(f.info.value[2]) + QString::number(f.info.value[3]) + QStringLiteral(".wav"));
-    if (f.info.value[0] == 1 && w != 0 && !clip.isEmpty()) {
-      shell::StopWave(c);
-      shell::PlayWaveFile(c, clip, false);
-      shell::SetWaveVolume(c, 3000);
-    }
+    if (f.info.value[0] == 1 && w != 0) PlayVoicePhrase(c, w, f.info.value[2], f.info.value[3]);
     if (f.info.value[1] != 0) {
       const int t = RelSeatOf(c.table.Players[0].SeatBit, f.info.value[1] & 0xFF);
-      line = c.core.PlayerInfo[w].NickName + QStringLiteral("对") +
-             c.core.PlayerInfo[t].NickName + QStringLiteral("说道： ") + line;
-      if (w == 0) line = ReplaceOwnNickname(c, line);
-      if (t == 0) line = ReplaceOwnNickname(c, line);
+      line = SpeakerName(c, w) + QStringLiteral("对") + SpeakerName(c, t) +
+             QStringLiteral("说道： ") + line;
     } else if (w == 0) {
-      line = ReplaceOwnNickname(c, line);
+      line = OwnLineShown(c, line);
     }
     line = shell::FilterChat(c, line);
   }

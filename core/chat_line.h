@@ -9,6 +9,8 @@ namespace core {
 
 // A command-19 frame in RecvRaw: an item message or a chat line to show.
 void ShowChatFrame(Client& c);
+// Appends `line` to the chat log, wrapped, keeping its newest lines, and scrolls to it.
+void AddToChatLog(Client& c, const QString& line);
 // Appends `line` to the chat log (wrapped) and to the ticker (cut to 45 characters).
 void ShowLogLine(Client& c, const QString& line);
 

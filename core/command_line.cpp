@@ -41,7 +41,7 @@ CommandLineResult ParseCommandLine(const QString& text) {
     result.empty = true;
     return result;
   }
-  CommandLine line;
+  CommandLine& line = result.line;
   line.WatchMode = !rest.endsWith(QLatin1Char('$'));
 
   auto fail = [&](int field, const QString& value) {
@@ -89,7 +89,7 @@ CommandLineResult ParseCommandLine(const QString& text) {
     }
     line.WatchedUserId = *id;
   }
-  result.line = line;
+  result.ok = true;
   return result;
 }
 

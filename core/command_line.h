@@ -3,16 +3,15 @@
 // is a watch line of five fields followed by the watched player's user id.
 
 #include <QString>
-
 #include <optional>
 
 namespace core {
 
 struct CommandLine {
   bool WatchMode = false;
-  QString UserName;     // field 1
-  QString Token;        // field 2: only for the login frame
-  QString ServerHost;   // field 3
+  QString UserName;    // field 1
+  QString Token;       // field 2: only for the login frame
+  QString ServerHost;  // field 3
   int16_t ServerPort = 0;
   QString TableCaption;  // field 5
   int16_t ProxyType = 0;
@@ -30,9 +29,12 @@ struct CommandLine {
 };
 
 struct CommandLineResult {
-  std::optional<CommandLine> line;  // empty when the line is blank or a field fails
-  bool empty = false;               // blank line: started outside the lobby
-  QString error;                    // why a field failed
+  // The fields in the order read; when one fails, those before it, so that the error path
+  // still knows the lobby's caption.
+  CommandLine line;
+  bool ok = false;     // every field read converted
+  bool empty = false;  // blank line: started outside the lobby
+  QString error;       // why a field failed
 };
 
 // `text` is the process's command line (arguments joined by single blanks).

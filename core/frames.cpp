@@ -14,6 +14,9 @@ namespace core {
 
 namespace {
 
+// A chat frame's text runs from byte 16 to byte 215.
+constexpr int ChatTextBytes = 200;
+
 void AppendToSendRing(Client& c, const Frame& frame) {
   auto& ring = c.core.frames.SendRing;
   // A full ring refuses the frame rather than overwrite frames not yet sent.
@@ -121,9 +124,9 @@ void SendToServer(Client& c, MsgInfo& msg) {
   auto& f = c.core.frames;
   if (msg.Cmd == CmdChat) {
     if (f.ChatOut.isEmpty()) return;
-    // 100 characters of at most two bytes each fit the 200-byte text field.
-    const QByteArray text = ToGbk(QStringView(f.ChatOut).left(100));
-    std::copy(text.begin(), text.end(), frame.begin() + PayloadOffset);
+    // At most 100 characters and never past the 200-byte text field, so the text can
+    // never reach the item mark at 236-239 whatever it holds.
+    WriteGbkField(frame.data() + PayloadOffset, ChatTextBytes, QStringView(f.ChatOut).left(100));
     f.ChatOut.clear();
   }
   frame[EchoOffset] = f.EchoBytes[0];

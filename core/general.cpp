@@ -51,8 +51,10 @@ void SleepSeconds(Client& c, double seconds) {
 void WaitSeconds(Client& c, double seconds) {
   // Measured on the monotonic clock so that a wait across midnight still ends on time.
   const qint64 start = c.sys.clock.MonotonicMs();
+  // The first whole millisecond past `seconds`, where the condition below turns false.
+  const qint64 until = start + static_cast<qint64>(std::floor(seconds * 1000.0)) + 1;
   while ((c.sys.clock.MonotonicMs() - start) / 1000.0 <= seconds && !c.sys.process.Ended())
-    c.sys.clock.DoEvents();
+    c.sys.clock.WaitForEvents(until);
 }
 
 void AddWrappedText(platform::ListBox& list, const QString& text, int width) {

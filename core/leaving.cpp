@@ -38,7 +38,7 @@ void CloseSocket(Client& c) {
   const qint64 start = c.sys.clock.MonotonicMs();
   while (c.main.Winsock1.State() == platform::sckConnected && !c.sys.process.Ended() &&
          c.sys.clock.MonotonicMs() - start < SocketCloseWaitMs)
-    c.sys.clock.DoEvents();
+    c.sys.clock.WaitForEvents(start + SocketCloseWaitMs);
 }
 
 void ClearSeats(Client& c) {

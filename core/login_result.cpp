@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "core/lobby_link.h"
 #include "platform/dialogs.h"
+#include "shell/exit_dialogs.h"
 
 namespace core {
 
@@ -41,6 +42,7 @@ void OnLoginResult(Client& c) {
   c.core.GameStarted = false;
   c.results.SettleTotals.fill(0);
   c.main.TimerKeepAlive.SetEnabled(true);
+  shell::UnloadOtherExit(c);  // an ended table's notice does not stay over the next table
   c.core.ConnectRequested = false;
 
   const int result = c.core.frames.info.value[3];

@@ -9,6 +9,7 @@
 #include "core/seats.h"
 #include "core/user_records.h"
 #include "platform/dialogs.h"
+#include "shell/shuffle_display.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
 
@@ -17,7 +18,7 @@ namespace core {
 namespace {
 
 constexpr int ReadyNameOffset = 16, ReadyNameSize = 16;
-constexpr int LeftShiftedByte = 8;   // 1: the name's first byte came one too high
+constexpr int LeftShiftedByte = 8;  // 1: the name's first byte came one too high
 constexpr int LeftShortCountdownByte = 11;
 
 // The account of command 21; empty when its first character is no character at all.
@@ -106,9 +107,8 @@ void OnPlayerLeft(Client& c) {
   if (!name.isEmpty() && name == c.table.Players[0].Name) return c.sys.process.End();
   for (int k = 1; k <= 3 && !name.isEmpty(); ++k)
     if (c.table.Players[k].Name == name) ClearLeaversSeat(c, k);
-  // The other seats are drawn again with the next seat names; the own seat keeps its bit,
-  // which the ready and leave frames carry until then.
-  for (int k = 1; k <= 3; ++k) c.table.Players[k].SeatBit = 0;
+  // Every seat is drawn again with the next game, the own one included.
+  for (auto& player : c.table.Players) player.SeatBit = 0;
   if (c.table.ContinueArmed) {
     c.table.ContinueArmed = false;
     c.table.ButtonDown[2] = false;
@@ -133,6 +133,7 @@ void DeclareReady(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.value[3] = 1;
   SendToServer(c, ready);
+  shell::StartShuffleAtReady(c);
 }
 
 }  // namespace core

@@ -16,7 +16,7 @@ void OnPlayerLeft(Client& c);
 void TableReadyCheck(Client& c);
 
 // The own seat is ready for the next game: the table is prepared once, and the server
-// hears it (command 16, value 3 = 1).
+// hears it (command 16, value 3 = 1); a pending seat shuffle starts.
 void DeclareReady(Client& c);
 
 // The READY countdown starts at `seconds`, shown on the clock; when it runs out the own

@@ -35,6 +35,9 @@ void TimerCount_Timer(Client& c) {
 
 void StartReconnect(Client& c) {
   auto& r = c.frmReconnect;
+  // A loss found while the controller runs is one of its own attempts failing: the count
+  // goes on, so a server that drops every connection still meets the attempt limit.
+  if (r.Loaded) return;
   r.TimerReconnect.SetInterval(1);
   r.TimerCount.SetInterval(3000);
   r.TimerReconnect.OnTimer = [&c] { TimerReconnect_Timer(c); };
@@ -75,6 +78,15 @@ void Reconnect(Client& c, Frame& frame) {
     c.core.tasks.LoginOn = false;
     ConnectViaProxy(c);
   }
+}
+
+bool TakeRefusedAttempt(Client& c) {
+  if (!c.frmReconnect.Loaded) return false;
+  // The server is restarting: the next check of the controller tries again.
+  auto& t = c.core.tasks;
+  t.LoginOn = t.LoginAwaitingConnect = t.ProxyAwaitingConnect = false;
+  c.main.Winsock1.Close();
+  return true;
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
+#include "core/reconnect.h"
 #include "platform/dialogs.h"
 
 namespace core {
@@ -28,7 +29,10 @@ QString ErrorBody(int16_t number) {
 
 void Winsock1_Close(Client& c) { c.main.Winsock1.Close(); }
 
-void Winsock1_Error(Client& c, int number) { ShowNetError(c, static_cast<int16_t>(number)); }
+void Winsock1_Error(Client& c, int number) {
+  if (number == platform::sckConnectionRefused && TakeRefusedAttempt(c)) return;
+  ShowNetError(c, static_cast<int16_t>(number));
+}
 
 void ShowNetError(Client& c, int16_t errNumber) {
   const QString body = ErrorBody(errNumber);

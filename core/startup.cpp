@@ -191,9 +191,9 @@ void Form_Load(Client& c, const QString& commandLine) {
     Warn(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
     return c.sys.process.End();
   }
-  if (!parsed.line) return FailStartup(c, parsed.error);
-  const CommandLine& line = *parsed.line;
+  const CommandLine& line = parsed.line;
   StoreCommandLine(c, line);
+  if (!parsed.ok) return FailStartup(c, parsed.error);
   ShowTableCaption(c, line.TableCaption);
 
   auto& ticker = c.main.Sysmsg.at(0);

@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "core/user_records.h"
 #include "shell/dialog_style.h"
+#include "shell/shuffle_display.h"
 
 namespace core {
 
@@ -21,27 +22,11 @@ enum StatusKind { StatusContinue = 0, StatusPlayersLeft = 1, StatusTableOpen = 2
 constexpr uint8_t AllSeats = 15;
 constexpr int NewWealthOffset = 16;
 constexpr int RoomChangeMaskByte = 11;
-constexpr int ShuffleIntervalMs = 300;
 
 void HideShuffleDisplay(Client& c) {
   c.main.ImgShuffle.SetVisible(false);
   c.main.LblShuffle.SetVisible(false);
   c.main.WebBrowser2.SetVisible(false);
-}
-
-void StartShuffleDisplay(Client& c) {
-  auto& m = c.main;
-  m.ImgShuffle.SetVisible(true);
-  m.ImgShuffle.ZOrder(0);
-  m.LblShuffle.SetVisible(true);
-  m.LblShuffle.ZOrder(0);
-  m.TimerShuffle.SetInterval(ShuffleIntervalMs);
-  m.TimerShuffle.SetEnabled(true);
-  m.LblShuffle.SetCaption(c.shell.ShuffleTexts[0]);
-  c.shell.ShuffleShown = true;
-  c.shell.ShuffleIndex = 0;
-  if (!c.shell.ShuffleUrl.isEmpty()) m.WebBrowser2.Navigate(c.shell.ShuffleUrl);
-  m.WebBrowser2.SetVisible(true);
 }
 
 void PrepareNextGame(Client& c) {
@@ -53,7 +38,7 @@ void PrepareNextGame(Client& c) {
   m.ImgShuffle.Move(136 * sx, 520 * sy);
   m.LblShuffle.Move(m.ImgShuffle.Left(), m.ImgShuffle.Top() + 6 * sy);
   c.shell.ShufflePending = true;
-  if (c.core.frames.info.value[2] == 1) StartShuffleDisplay(c);
+  if (c.core.frames.info.value[2] == 1) shell::StartShuffleDisplay(c);
 }
 
 void OnContinue(Client& c) {

@@ -6,7 +6,9 @@
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -45,10 +47,27 @@ double RealClock::SecondsSinceMidnight() const {
 }
 
 void RealClock::Sleep(int ms) {
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  if (ms <= 0) return;
+  if (OnSleep) OnSleep(ms);
+  QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void RealClock::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void RealClock::WaitForEvents(qint64 untilMs) {
+  const qint64 left = untilMs - MonotonicMs();
+  if (left <= 0) {
+    DoEvents();
+    return;
+  }
+  // The dispatcher blocks until an event comes; this timer is the event at the deadline.
+  // A local one, so that a wait nested in a handler does not cut the outer wait's short.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.start(static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max())));
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 void RealClock::TimerChanged(Timer& timer) {
   auto& qt = impl_->timers[&timer];
@@ -74,6 +93,7 @@ double TestClock::SecondsSinceMidnight() const {
 
 void TestClock::Sleep(int ms) {
   if (ms <= 0) return;
+  if (OnSleep) OnSleep(ms);
   now_ += ms;
   slept_ += ms;
 }

@@ -53,8 +53,15 @@ class Clock {
   virtual void Sleep(int ms) = 0;
   // Handles every pending event once (timers that are due, sockets, window messages).
   virtual void DoEvents() = 0;
+  // One turn of an event-processing wait: handles events as DoEvents does, but sleeps until
+  // the next one comes or the monotonic clock reaches `untilMs`, whichever is first.
+  virtual void WaitForEvents(qint64 untilMs) = 0;
 
   uint32_t GetTickCount() const { return static_cast<uint32_t>(MonotonicMs() + tickBase_); }
+
+  // Runs as a Sleep of `ms` begins: what an observer of the window (the demo's screenshots)
+  // sees of a blocking pause, since no timer can fire in one.
+  std::function<void(int ms)> OnSleep;
   uint32_t timeGetTime() const { return GetTickCount(); }
 
  protected:
@@ -76,6 +83,7 @@ class RealClock final : public Clock {
   double SecondsSinceMidnight() const override;
   void Sleep(int ms) override;
   void DoEvents() override;
+  void WaitForEvents(qint64 untilMs) override;
 
  protected:
   void TimerChanged(Timer& timer) override;
@@ -99,6 +107,8 @@ class TestClock final : public Clock {
   // Handles pending Qt events (sockets, window messages), then moves time by `WaitStepMs`
   // firing every timer that falls due on the way.
   void DoEvents() override;
+  // Nothing comes on its own on the test clock: a turn is a DoEvents step.
+  void WaitForEvents(qint64) override { DoEvents(); }
 
   // Moves time forward by `ms`, firing due timers in order; pending Qt events are handled
   // before each timer fires.

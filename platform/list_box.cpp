@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <memory>
 
@@ -7,6 +8,9 @@
 
 namespace platform {
 namespace {
+
+// Room around a line's text, in pixels.
+constexpr int kLineMargin = 2;
 
 QListWidget* MakeList(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -26,26 +30,36 @@ ListBox::ListBox(Container& container)
 ListBox::ListBox(Container& container, QListWidget* list)
     : TextControl(container, list, list->viewport()) {}
 
-QListWidgetItem* ListBox::NewItem(const QString& text) const {
+void ListBox::AddItem(const QString& text) {
   auto* item = new QListWidgetItem(text);
-  if (lineHeight_ > 0) item->setSizeHint(QSize(0, lineHeight_));
-  return item;
+  SizeLine(*item);
+  View().addItem(item);
 }
 
-void ListBox::AddItem(const QString& text) { View().addItem(NewItem(text)); }
-
-void ListBox::SetLineHeight(int pixels) {
-  lineHeight_ = pixels;
-  View().setUniformItemSizes(pixels > 0);
-  for (int k = 0; k < ListCount(); ++k)
-    View().item(k)->setSizeHint(QSize(0, pixels > 0 ? pixels : -1));
+void ListBox::SizeLine(QListWidgetItem& item) const {
+  // A line's size is known up front, so that the list never measures the text of all its
+  // lines again when one is added or the list scrolls: a long chat log stays cheap.
+  const QFontMetrics metrics(View().font());
+  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin,
+                         lineHeight_ > 0 ? lineHeight_ : metrics.height() + kLineMargin));
 }
 
 void ListBox::AddItem(const QString& text, int index) {
   if (index < 0 || index > ListCount()) {
     throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
   }
-  View().insertItem(index, NewItem(text));
+  auto* item = new QListWidgetItem(text);
+  SizeLine(*item);
+  View().insertItem(index, item);
+}
+
+void ListBox::SetLineHeight(int pixels) {
+  lineHeight_ = pixels;
+  FontChanged();
+}
+
+void ListBox::FontChanged() {
+  for (int i = 0; i < ListCount(); ++i) SizeLine(*View().item(i));
 }
 
 void ListBox::RemoveItem(int index) {
@@ -66,6 +80,7 @@ void ListBox::SetItemText(int index, const QString& text) {
   QListWidgetItem* item = View().item(index);
   if (!item) throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
   item->setText(text);
+  SizeLine(*item);
 }
 
 void ListBox::SetListIndex(int index) {

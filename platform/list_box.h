@@ -34,10 +34,13 @@ class ListBox final : public TextControl {
 
   void CopyFrom(const ListBox& other) { CopyStyle(other); }
 
+ protected:
+  void FontChanged() override;
+
  private:
   ListBox(Container& container, QListWidget* list);
+  void SizeLine(QListWidgetItem& item) const;
   QListWidget& View() const { return static_cast<QListWidget&>(*Widget()); }
-  QListWidgetItem* NewItem(const QString& text) const;
 
   int lineHeight_ = 0;
 };

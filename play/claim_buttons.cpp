@@ -117,25 +117,17 @@ void ShowChowOptions(Client& c, int tile) {
   const auto& own = c.table.Players[0];
   const int suit = (tile / 16) & 15, r = tile & 15;
   const int cs = own.ConcealedStart, last = cs + own.ConcealedCount - 2;
-  int first = -1, end = -1;
+  // The two tiles are found by their codes: a copy of the marked tile stands first in the
+  // hand, out of its suit's rank order. With two of a rank, the later entry is taken.
+  std::array<int, 10> entryOfRank;
+  entryOfRank.fill(-1);
   for (int k = cs; k <= last; ++k) {
-    const int s = (EntryAt(c.table.Players[0], k).Code / 16) & 15;
-    if (first < 0 && s == suit) first = k;
-    if (first >= 0) {
-      if (s != suit) break;
-      end = k;
-    }
+    const int code = EntryAt(c.table.Players[0], k).Code;
+    const int rank = code & 15;
+    if (((code / 16) & 15) == suit && rank >= 1 && rank <= 9) entryOfRank[rank] = k;
   }
-  std::array<int, 10> prefix{};
-  if (first >= 0)
-    for (int k = first; k <= end; ++k) {
-      const int rank = EntryAt(c.table.Players[0], k).Code & 15;
-      for (int q = rank; q <= 9; ++q)
-        if (q >= 1) ++prefix[q];
-    }
-  const bool run = first >= 0 && end > first;
-  auto holds = [&](int rank) { return run && rank >= 1 && rank <= 9 && prefix[rank] > prefix[rank - 1]; };
-  auto entryOf = [&](int rank) { return prefix[rank] + first - 1; };
+  auto holds = [&](int rank) { return rank >= 1 && rank <= 9 && entryOfRank[rank] >= 0; };
+  auto entryOf = [&](int rank) { return entryOfRank[rank]; };
   int n = 0;
   auto add = [&](int a, int b) {
     p.ChowOptions[2 * n] = entryOf(a);
@@ -243,20 +235,26 @@ void Gang_Click(Client& c, int index) {
     const int k = p.KongOptions[index];
     const int end = own.ConcealedStart + own.ConcealedCount;
     auto code = [&](int e) { return EntryAt(own, e).Code; };
+    auto voice = [&] { shell::PlayVoiceClip(c, 0, QStringLiteral("03.wav")); };
     auto choose = [&](int kind) {
-      shell::PlayVoiceClip(c, 0, QStringLiteral("03.wav"));
       p.KongOptions[0] = k;
       SendKong(c, kind, k);
     };
     if (p.ClaimFlags & AddedKong) {
+      // The kong is announced before its kind is known, whatever is sent after.
+      voice();
       const bool single = (k + 1 < end && code(k + 1) != code(k)) ||
                           (k == end - 1 && code(k - 1) != code(k));
       if (single) return choose(AddedKong);
     }
-    if (k + 3 < end && (p.ClaimFlags & ConcealedKong) && code(k + 3) == code(k))
+    if (k + 3 < end && (p.ClaimFlags & ConcealedKong) && code(k + 3) == code(k)) {
+      voice();
       return choose(ConcealedKong);
-    if (k + 2 < end && (p.ClaimFlags & KongOnDiscard) && code(k + 2) == code(k))
+    }
+    if (k + 2 < end && (p.ClaimFlags & KongOnDiscard) && code(k + 2) == code(k)) {
+      voice();
       return choose(KongOnDiscard);
+    }
   });
 }
 

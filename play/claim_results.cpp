@@ -63,7 +63,7 @@ void Announce(Client& c, int op, int rel) {
     m.Words.SetVisible(true);
     bubble.ZOrder(0);
     m.Words.ZOrder(0);
-  } else {
+  } else if (op > 1) {
     m.Words.SetVisible(false);  // no word is left floating over a hidden bubble
   }
   if (word && word->voice) shell::PlayVoiceClip(c, rel, QString::fromLatin1(word->voice));

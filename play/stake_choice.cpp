@@ -5,6 +5,7 @@
 #include "core/frames.h"
 #include "core/general.h"
 #include "core/scheduler.h"
+#include "play/turn_controls.h"
 #include "shell/voice.h"
 #include "table/picture_resources.h"
 
@@ -101,7 +102,7 @@ void OnStakeChoice(Client& c) {
 }
 
 void operZ_Click(Client& c, int index) {
-  c.talk.form.Hide();
+  HideChatWindows(c);
   if (!c.core.LoggedIn) return;
   core::HideClock(c);
   core::MsgInfo answer;

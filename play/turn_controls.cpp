@@ -52,6 +52,9 @@ void RestartClockForPicker(Client& c) {
   ShowTurnClock(c, c.play.Countdown);
 }
 
-void HideChatWindows(Client& c) { c.talk.form.Hide(); }
+void HideChatWindows(Client& c) {
+  c.talk.form.Hide();
+  c.huifu.form.Hide();
+}
 
 }  // namespace play

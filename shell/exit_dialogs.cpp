@@ -117,12 +117,14 @@ void frmOtherExit_imgCancel_Click(Client& c) {
   if (c.core.GameRunning) return;
   c.core.LeaveOnReady = true;
   c.main.form.SetWindowState(vbNormal);
-  Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded);
+  UnloadOtherExit(c);
 }
+
+void UnloadOtherExit(Client& c) { Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded); }
 
 void UnloadExitDialogs(Client& c) {
   Unload(c.frmExit.form, c.frmExit.Loaded);
-  Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded);
+  UnloadOtherExit(c);
 }
 
 }  // namespace shell

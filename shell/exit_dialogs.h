@@ -28,7 +28,7 @@ struct FrmOtherExit {
 
   bool Loaded = false;
   platform::Form form;
-  platform::Label Label1;  // the reason, set by the caller
+  platform::Label Label1;     // the reason, set by the caller
   platform::Image imgOK;      // back to the lobby
   platform::Image imgCancel;  // view the table
 };
@@ -46,6 +46,7 @@ void ShowOtherExit(Client& c, const QString& text);
 void frmOtherExit_imgOK_Click(Client& c);
 void frmOtherExit_imgCancel_Click(Client& c);
 
+void UnloadOtherExit(Client& c);
 void UnloadExitDialogs(Client& c);
 
 }  // namespace shell

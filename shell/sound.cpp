@@ -36,17 +36,21 @@ void InitDirectSound(Client& c) {
 
 void PlayWaveFile(Client& c, const QString& file, bool looping) {
   platform::SoundDevice& sound = c.sys.sound;
+  c.shell.MusicPlaying = false;
   if ((sound.HasBuffer() && !sound.Stop()) || !sound.Release()) {
     c.shell.SoundOn = false;
     return;
   }
   // A sound that cannot be loaded is skipped; a failed start is not worth switching
   // sound off for.
-  if (sound.Load(file)) sound.Play(looping);
+  if (!sound.Load(file)) return;
+  const bool started = sound.Play(looping);
+  c.shell.MusicPlaying = started && looping && file == c.shell.SoundFiles[SoundMusic];
 }
 
 void StopWave(Client& c) {
   platform::SoundDevice& sound = c.sys.sound;
+  c.shell.MusicPlaying = false;
   if (sound.HasBuffer() && !(sound.Stop() && sound.Rewind())) c.shell.SoundOn = false;
 }
 

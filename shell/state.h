@@ -2,7 +2,6 @@
 // The variables the window shell, chat and sound own.
 
 #include <QString>
-
 #include <array>
 
 #include "shell/chat_filter.h"
@@ -19,9 +18,27 @@ struct State {
   bool MusicOn = true;
   bool SystemSoundOn = true;
 
+  // The single sound buffer holds the looping background music; any other sound or a
+  // stop ends it although MusicOn stays set.
+  bool MusicPlaying = false;
+  // Settings rows toggled an odd number of times since the dialog was last closed.
+  std::array<bool, 4> RowChanged{};
+
   // Blinks of the chat-log button still to show after a line from another seat.
   int ChatBlinkCount = 0;
+  // A typed line may be sent now; each sent line pauses this for TimerChat's interval.
   bool ChatAllowed = true;
+  // The private reply under way: "你对<nickname>说 ：" at the start of the chat box, the
+  // addressee's seat bit, and the text the box held before the reply began.
+  QString ReplyPrefix;
+  int ReplySeat = 0;
+  QString ReplySavedText;
+  bool ChatHasFocus = false;
+  // Latches of the Alt then C shortcut: Alt seen, C seen.
+  std::array<int, 2> AltCKeys{};
+  // Between a backspace into the reply prefix and the change it causes.
+  bool PrefixBackspaced = false;
+  QString TextBeforeKey;
   // Hide-and-autoplay: the window is minimised and the clock answers at once.
   bool HiddenAutoPlay = false;
   bool HoverReset = true;

@@ -17,6 +17,8 @@ struct Scale {
 Scale ScaleOf(const Client& c) { return {c.table.ScaleX, c.table.ScaleY}; }
 bool SmallScreen(const Client& c) { return c.table.ScaleX < 1; }
 
+constexpr int BankGifId = 550;  // the item store's normal picture
+
 void LoadPicture(Client& c, const QString& id, platform::PictureTarget& target) {
   LoadGifResource(c, id.toInt(), QStringLiteral("GIF"), target);
 }
@@ -123,6 +125,7 @@ void LayoutStakeButtons(Client& c, const Scale& s) {
 
 void LayoutBank(Client& c, const Scale& s) {
   auto& bank = c.main.Bank;
+  LoadGifResource(c, BankGifId, QStringLiteral("GIF"), bank);
   if (SmallScreen(c)) {
     bank.SetWidth(bank.Width() * c.table.ScaleX);
     bank.SetHeight(bank.Height() * c.table.ScaleY);

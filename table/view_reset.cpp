@@ -80,6 +80,7 @@ void ResetTableView(Client& c) {
   for (auto& option : m.Chi) option.SetVisible(false);
   for (auto& option : m.Gang) option.SetVisible(false);
   c.talk.form.Hide();
+  c.huifu.form.Hide();
   LayOutWalls(c);
   ResetSeatAnchors(c);
   ResetMultiplierCaptions(c);

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/client.h"
+#include "app/first_paint.h"
 #include "app/handlers.h"
 #include "app/screenshots.h"
 #include "core/startup.h"
@@ -28,7 +29,8 @@ int main(int argc, char* argv[]) {
   Client client({clock, random, process, dialogs, screen, sound,
                  QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
-  StartScreenshots(client);
+  Screenshots screenshots(client);
+  FirstPaintProbe firstPaint(client.main.form.Widget());
   core::Form_Load(client, args.join(QLatin1Char(' ')));
   return QApplication::exec();
 }

@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/first_paint.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(1024, 768);
+  FirstPaintProbe firstPaint(&window);
   window.show();
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, [] {});

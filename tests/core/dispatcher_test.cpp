@@ -61,9 +61,18 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("http://ads.example/top.gamead"));
 }
 
+TEST(LoginResult, TheNoticeOfAnEndedTableDoesNotStayOverTheNext) {
+  Started s;
+  Dispatch(s.c, Frame(core::CmdTableClosed));
+  ASSERT_TRUE(s.c.frmOtherExit.form.Visible());
+  Dispatch(s.c, LoginReply(1));
+  EXPECT_FALSE(s.c.frmOtherExit.form.Visible());
+  EXPECT_FALSE(s.c.frmOtherExit.Loaded);
+}
+
 TEST(LoginResult, OnlyAWebAddressIsNavigated) {
   for (const QByteArray& page : {QByteArray(), QByteArray("page"), QByteArray("file:///etc/passwd"),
-                                QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
+                                 QByteArray("javascript:alert(1)"), QByteArray("http://")}) {
     Started s;
     QByteArray reply = LoginReply(1, 0, 0, 0);
     reply.replace(16, page.size(), page);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "tests/core/table_frames.h"
 #include "tests/harness/test_client.h"
@@ -55,6 +56,8 @@ TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   EXPECT_EQ(c.core.PlayerInfo[2].UserName, QStringLiteral("a"));  // the account stays
   EXPECT_FALSE(c.main.Nid.at(1).Caption().isEmpty());
   EXPECT_TRUE(c.main.TimerKeepAlive.Enabled());
+  // Every seat is drawn again with the next game, the own one too.
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(c.table.Players[k].SeatBit, 0) << k;
 
   s.t.TicksUntil([&] { return c.main.Number.Caption() == QStringLiteral("10"); }, 200);
   EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("10"));
@@ -68,7 +71,6 @@ TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   ASSERT_TRUE(s.t.TicksUntil([&] { return readyFrames() > 0; }, 400));
   QByteArray expected(272, '\0');
   expected[3] = 16;
-  expected[6] = 4;
   expected[15] = 1;
   for (const QByteArray& f : s.t.ServerReceived()) {
     if (f[3] != 16) continue;
@@ -76,6 +78,24 @@ TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   }
   EXPECT_FALSE(c.main.Number.Visible());
   EXPECT_FALSE(c.core.tasks.ReadyTimerOn);
+}
+
+TEST(PlayerLeft, TheReadyFrameLeavesWhenTheShortCountdownHasRunOut) {
+  SeatedTable s(QStringLiteral("send cmd=21 hex@11=01 text@16=\"a\"\nwait 60000\n"));
+  auto& c = s.c();
+  ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
+  const qint64 shown = s.t.clock.MonotonicMs();
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("10"));
+  const auto readySent = [&] {
+    const auto& frames = s.t.ServerReceived();
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const QByteArray& f) { return f[3] == 16; });
+  };
+  ASSERT_TRUE(s.t.TicksUntil(readySent, 400));
+  // Ten seconds shown one by one, then the second at 0.
+  const qint64 elapsed = s.t.clock.MonotonicMs() - shown;
+  EXPECT_GE(elapsed, 11000);
+  EXPECT_LT(elapsed, 11200);
 }
 
 TEST(PlayerLeft, CountdownLength) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/instance_lock.h"
 #include "tests/harness/test_client.h"
 
@@ -85,6 +87,27 @@ TEST(StartUp, BadFieldsFailWithoutAConnection) {
     EXPECT_TRUE(t.process.Ended()) << line.toStdString();
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_EQ(t.client->main.Winsock1.State(), platform::sckClosed);
+  }
+}
+
+TEST(StartUp, ABadFieldStillRestoresTheLobbyNamedBeforeIt) {
+  struct Case {
+    const char* line;
+    bool restored;  // the lobby's caption was read before the bad field
+  };
+  for (const Case& k :
+       {Case{"alice$T$127.0.0.1$1$Table$7$h$0$u$p$0$Velora山庄$r$x$0$", true},
+        Case{"alice$T$127.0.0.1$1$Table$7$h$0$u$p$0$Velora山庄$r$1$y$", true},
+        Case{"alice$T$127.0.0.1$port$Table$7$h$0$u$p$0$Velora山庄$r$1$0$", false}}) {
+    TestClient t;
+    TestLobby lobby;
+    t.Start(QString::fromUtf8(k.line));
+    EXPECT_TRUE(t.process.Ended()) << k.line;
+    if (k.restored) lobby.Receive(1);
+    const auto numbers = lobby.Numbers();
+    const bool restored = std::find(numbers.begin(), numbers.end(),
+                                    static_cast<uint32_t>(platform::SC_RESTORE)) != numbers.end();
+    EXPECT_EQ(restored, k.restored) << k.line;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/handlers.h"
 #include "core/startup.h"
+#include "tests/harness/loopback.h"
 #include "tools/practice-server/event_wait.h"
 
 namespace harness {
@@ -100,6 +101,7 @@ void TestClient::Start(const QString& commandLine) { core::Form_Load(*client, co
 void TestClient::Ticks(int n) {
   for (int i = 0; i < n && !process.Ended(); ++i) {
     practice::ProcessEventsUntil([] { return false; }, RealWaitPerTickMs);
+    SettleLoopback();
     clock.Advance(TickMs);
   }
 }
@@ -107,6 +109,10 @@ void TestClient::Ticks(int n) {
 bool TestClient::TicksUntil(const std::function<bool()>& done, int maxTicks) {
   for (int i = 0; i < maxTicks && !process.Ended(); ++i) {
     if (practice::ProcessEventsUntil(done, RealWaitPerTickMs)) return true;
+    // The server's deadlines run on the test clock: it moves only once what either side
+    // sent has reached the other, however long loopback takes on a loaded machine.
+    SettleLoopback();
+    if (done()) return true;
     clock.Advance(TickMs);
   }
   // Bytes written in the last tick still need their way through loopback.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <ctime>
+
 #include <string>
 #include <vector>
 
@@ -78,6 +82,40 @@ TEST(TestClock, TimeOfDayWrapsAtMidnightWhileTicksKeepRising) {
   clock.Advance(1000);
   EXPECT_NEAR(clock.SecondsSinceMidnight(), 0.5, 1e-9);
   EXPECT_EQ(clock.GetTickCount() - before, 1000u);
+}
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// A wait that processes events sleeps between them: an event that comes in the middle is
+// handled, the wait ends at its deadline, and the thread has not spun meanwhile.
+TEST(RealClock, WaitForEventsSleepsUntilAnEventOrTheDeadline) {
+  platform::RealClock clock;
+  constexpr qint64 kWaitMs = 120;
+  int fired = 0;
+  Timer middle(clock);
+  middle.OnTimer = [&] {
+    ++fired;
+    middle.SetEnabled(false);
+  };
+  middle.SetInterval(40);
+  middle.SetEnabled(true);
+  const double cpuBefore = ProcessCpuMs();
+  const qint64 until = clock.MonotonicMs() + kWaitMs;
+  int turns = 0;
+  while (clock.MonotonicMs() < until) {
+    clock.WaitForEvents(until);
+    ++turns;
+  }
+  const double cpuMs = ProcessCpuMs() - cpuBefore;
+  EXPECT_EQ(fired, 1);
+  EXPECT_GE(clock.MonotonicMs(), until);
+  // A spinning wait takes thousands of turns and about the whole wait in CPU.
+  EXPECT_LT(turns, 20);
+  EXPECT_LT(cpuMs, kWaitMs / 2.0);
 }
 
 }  // namespace

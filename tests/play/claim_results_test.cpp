@@ -84,7 +84,8 @@ TEST_F(ClaimResults, PassOrUnknownClaimShowsNoBubbleButRestartsItsTimer) {
     Send(SeatFrame(core::CmdClaim, 3, {op, 0x25, 0x25, 0x25}));
     EXPECT_FALSE(c.main.Speak.at(2).Visible());
     EXPECT_FALSE(c.main.Speak.at(0).Visible());
-    EXPECT_FALSE(c.main.Words.Visible());
+    // A pass leaves the word where it is; a claim without a word takes it off the table.
+    EXPECT_EQ(c.main.Words.Visible(), op <= core::OpPass);
     EXPECT_TRUE(c.core.tasks.WordBubbleOn);
     EXPECT_EQ(c.core.tasks.WordBubbleTicks, 0);
     EXPECT_EQ(c.core.tasks.WordBubbleSeat, 2);

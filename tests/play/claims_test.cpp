@@ -5,7 +5,10 @@
 
 #include "core/commands.h"
 #include "platform/window_link.h"
+#include "shell/voice.h"
+#include "table/tile_pictures.h"
 #include "tests/harness/ui_driver.h"
+#include "tests/play/claim_fixture.h"
 #include "tests/play/play_table.h"
 
 namespace {
@@ -55,7 +58,8 @@ TEST_F(Claims, ThePromptShowsTheOfferedButtonsAndTheClock) {
   EXPECT_TRUE(p.c.core.tasks.TurnTimerOn);
   EXPECT_FALSE(p.c.play.MayDiscard);  // 13 tiles: no discard due
 
-  for (const auto& [byte, seconds] : std::vector<std::pair<int, int>>{{0, 8}, {2, 8}, {3, 3}, {255, 255}}) {
+  for (const auto& [byte, seconds] :
+       std::vector<std::pair<int, int>>{{0, 8}, {2, 8}, {3, 3}, {255, 255}}) {
     Prompt(0x01, byte);
     EXPECT_EQ(p.c.play.Countdown, seconds) << byte;
   }
@@ -175,6 +179,44 @@ TEST_F(Claims, TheChowPickerShowsBothChowsOfAThreeAndSendsTheChosenOne) {
   EXPECT_FALSE(p.c.main.Number.Visible());
   p.t.Ticks(300);
   EXPECT_EQ(p.Sent(from).size(), 1u);
+}
+
+TEST_F(Claims, TheChowPickerFindsItsTilesByCodeWithTheMarkedTileSortedFirst) {
+  p.c.table.MarkedTile = static_cast<int16_t>(Bamboo(4));
+  core::SortHand(p.c, 0, p.Seat(0).ConcealedCount);
+  ASSERT_EQ(p.Seat(0).Tiles[p.Seat(0).ConcealedStart].Code, Bamboo(4));
+  p.Draw(0, Bamboo(3));
+  Prompt(0x04);
+  const size_t from = Mark();
+  ui::Click(Button(0));
+  // 1-2 below, 2-4 above.
+  const int faces[4] = {Bamboo(1), Bamboo(2), Bamboo(2), Bamboo(4)};
+  for (int k = 0; k < 4; ++k) {
+    const int picture = table::TilePicture(table::SetOwnHand, *table::FaceOf(faces[k]));
+    EXPECT_TRUE(Shows(p.c.main.Chi.at(k), TileId(picture))) << k;
+  }
+  ui::Click(p.c.main.Chi.at(2));
+  const auto sent = p.Sent(from);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Params(sent[0]), Bytes({0, 4, 0x20, Bamboo(2), 0x20, Bamboo(4), 0x20, Bamboo(3)}));
+}
+
+TEST_F(Claims, TheKongPickerAnnouncesTheKongEvenWhenTheChoiceSendsNothing) {
+  auto& own = p.Seat(0);
+  for (int e = 1; e <= 3; ++e) own.Tiles[e] = {3, static_cast<int16_t>(Dots(5)), 0};
+  own.TileCount = 6;
+  p.Draw(0, Bamboo(7));
+  Prompt(0x60);
+  const size_t from = Mark();
+  ui::Click(Button(2));
+  ASSERT_TRUE(p.c.main.Gang.at(1).Visible());  // the pung's fourth tile, the quad
+  const QString voice =
+      QFileInfo(shell::VoiceClipPath(p.c, 0, QStringLiteral("03.wav"))).fileName();
+  claim_tests::WriteWav(shell::VoiceClipPath(p.c, 0, QStringLiteral("03.wav")));
+  p.t.sound.ClearEvents();
+  ui::Click(p.c.main.Gang.at(0));  // a 5 dots of the pair: neither added nor a quad
+  EXPECT_EQ(p.Sent(from).size(), 0u);
+  EXPECT_EQ(p.t.sound.PlayedFiles(), QStringList{voice});
 }
 
 TEST_F(Claims, AConcealedQuadAndAnAddedKongGoOutAsTheirKinds) {

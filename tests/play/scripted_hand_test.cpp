@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "core/gbk.h"
 #include "tests/harness/test_client.h"
 #include "tests/harness/ui_driver.h"
 #include "tests/table/table_test_support.h"
@@ -40,6 +41,28 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
     t.server.OnLog = [this](const QString& line) { serverLog << line; };
     t.Serve(DemoScript());
     t.Start(t.DirectLine(QStringLiteral("demo"), QStringLiteral("demo-token")));
+    AnswerTheTableTalk();
+  }
+
+  // Before the hand 阿东 (top) speaks to the player alone, who answers from the portrait
+  // with a quick phrase.
+  void AnswerTheTableTalk() {
+    QFile phrases(c.sys.appDir + QStringLiteral("/chat.txt"));
+    ASSERT_TRUE(phrases.open(QIODevice::WriteOnly));
+    phrases.write(core::ToGbk(u"[Phrase1]\nnum=1\n1=加油\n"_qs));
+    phrases.close();
+    auto& log = c.talk.Text1;
+    ASSERT_TRUE(t.TicksUntil(
+        [&] {
+          for (int i = 0; i < log.ListCount(); ++i)
+            if (log.List(i).startsWith(u"阿东对你说道："_qs)) return true;
+          return false;
+        },
+        400));
+    platform::ui::Click(c.main.Tou.at(Top));
+    platform::ui::Click(c.main.imgword1);
+    c.huifu.List1.SetListIndex(0);
+    platform::ui::DblClick(c.huifu.List1);
   }
 
   // The server's side of a hand that went wrong.
@@ -106,13 +129,13 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
               (std::vector<int>{0x81, 0x81, 0x41, 0x42, 0x43, 0x28, 0x12, 0x12, 0x17, 0x17}));
     // South: thirteen tiles, sorted.
     EXPECT_EQ(Seat(Left).ConcealedStart, 4);
-    EXPECT_EQ(Codes(Left, 4, 13), (std::vector<int>{0x88, 0x89, 0x46, 0x49, 0x28, 0x29, 0x11,
-                                                     0x14, 0x14, 0x15, 0x16, 0x16, 0x17}));
+    EXPECT_EQ(Codes(Left, 4, 13), (std::vector<int>{0x88, 0x89, 0x46, 0x49, 0x28, 0x29, 0x11, 0x14,
+                                                    0x14, 0x15, 0x16, 0x16, 0x17}));
     // North won on east's six of bamboo: its last revealed tile stays last, and the
     // claimed discard lies beside the row, face up.
     EXPECT_EQ(c.table.WinnerRel, Right);
-    EXPECT_EQ(Codes(Right, 4, 13), (std::vector<int>{0x83, 0x84, 0x85, 0x87, 0x87, 0x87, 0x21,
-                                                      0x22, 0x23, 0x24, 0x25, 0x13, 0x13}));
+    EXPECT_EQ(Codes(Right, 4, 13), (std::vector<int>{0x83, 0x84, 0x85, 0x87, 0x87, 0x87, 0x21, 0x22,
+                                                     0x23, 0x24, 0x25, 0x13, 0x13}));
     EXPECT_EQ(c.play.LastDiscardTile, 0x26);
     EXPECT_TRUE(Shows(c.main.MJ_Image.at(c.table.LastDiscardImage), 201 + 108 + 14));
     EXPECT_EQ(c.Score.ID.at(Right).ForeColor(), QColor(255, 0, 0));
@@ -129,8 +152,8 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
 TEST_P(ScriptedHand, PlayerPungsSouthsDiscardAndNorthWins) {
   ASSERT_TRUE(AwaitPrompt()) << "the dealer's first turn";
   // Dealt and sorted: dots, characters, bamboo, honours.
-  EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x45, 0x45, 0x47, 0x48,
-                                               0x22, 0x23, 0x24, 0x29, 0x11, 0x13}));
+  EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x45, 0x45, 0x47, 0x48, 0x22,
+                                              0x23, 0x24, 0x29, 0x11, 0x13}));
   DiscardByClick(0x11);
 
   ASSERT_TRUE(AwaitPrompt()) << "the pung offer";
@@ -158,8 +181,8 @@ TEST_P(ScriptedHand, PlayerPungsSouthsDiscardAndNorthWins) {
   EXPECT_EQ(Seat(Own).ConcealedStart, 7);
   EXPECT_EQ(Codes(Own, 1, 3), (std::vector<int>{0x45, 0x45, 0x45}));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(Seat(Own).Tiles[k].State, 3) << k;
-  EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x47, 0x48, 0x22, 0x23,
-                                               0x24, 0x29}));
+  EXPECT_EQ(Concealed(Own),
+            (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x47, 0x48, 0x22, 0x23, 0x24, 0x29}));
   ExpectTheOtherSeatsAndTheWall(21 + 3 + 1);
 }
 
@@ -174,8 +197,8 @@ TEST_P(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
   for (const QByteArray& claim : Received(core::CmdClaim)) EXPECT_EQ(Word(claim, 8), core::OpPass);
 
   EXPECT_EQ(Seat(Own).TileCount, 3);
-  EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x45, 0x45, 0x47, 0x48,
-                                               0x22, 0x23, 0x24, 0x29, 0x11}));
+  EXPECT_EQ(Concealed(Own), (std::vector<int>{0x81, 0x82, 0x83, 0x89, 0x45, 0x45, 0x47, 0x48, 0x22,
+                                              0x23, 0x24, 0x29, 0x11}));
   ExpectTheOtherSeatsAndTheWall(21 + 3 + 1 + 1);
 }
 

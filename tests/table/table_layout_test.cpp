@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "table/picture_resources.h"
 #include "tests/table/table_test_support.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST(TableLayout, SmallScreenScalesWithoutRounding) {
   EXPECT_EQ(m.Cash.at(1).FontSize(), 8);
   EXPECT_EQ(m.Level.at(0).FontSize(), 8);
   EXPECT_NE(m.Cash.at(0).FontSize(), 8);
+}
+
+TEST(TableLayout, PortraitsBankAndRoomBarShowTheirPicturesAtTheirSizes) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1024, 600}}) {
+    SCOPED_TRACE(height);
+    StartedTable table(width, height);
+    Client& c = table.c;
+    const auto& m = c.main;
+    const double sx = c.table.ScaleX, sy = c.table.ScaleY;
+    // An avatar picture is 85 x 90: each portrait keeps the card's size all the same.
+    for (int k = 0; k <= 3; ++k)
+      table::LoadGifResource(c, c.table.AvatarGifIds[0].toInt(), QStringLiteral("GIF"),
+                             c.main.Tou.at(k));
+    EXPECT_DOUBLE_EQ(m.Tou.at(0).Width(), 85 * sx);
+    EXPECT_DOUBLE_EQ(m.Tou.at(0).Height(), 90 * sy);
+    EXPECT_LE(m.Tou.at(0).Top() + m.Tou.at(0).Height(), m.Pic1.Height());
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_DOUBLE_EQ(m.Tou.at(k).Width(), 70 * sx) << k;
+      EXPECT_DOUBLE_EQ(m.Tou.at(k).Height(), 62 * sy) << k;
+    }
+    EXPECT_TRUE(table_tests::Shows(m.Bank, 550));
+    EXPECT_DOUBLE_EQ(m.Bank.Width(), 55 * sx);
+    EXPECT_FALSE(m.imgLocation.GetPicture().IsEmpty());
+    EXPECT_TRUE(m.imgLocation.Visible());
+  }
 }
 
 }  // namespace
