@@ -13,12 +13,6 @@ namespace {
 
 using namespace sheet_tests;
 
-std::array<Record, 4> ExampleRecords() {
-  return {Record().Row(9, 1).Row(12, 1).Row(7, 1).Pattern(0x00100001).Amount(600),
-          Record().Row(11, 1).Amount(-200), Record().Kong(0, 3, 0x11).Amount(-200),
-          Record().Row(13, 1).Amount(-200)};
-}
-
 // The worked example up to its last message; only that message's handling is timed.
 void BM_FourthSettleDetailToSheetShown(benchmark::State& state) {
   const auto records = ExampleRecords();

@@ -9,14 +9,6 @@ namespace {
 
 using namespace sheet_tests;
 
-// Seat 0 is the banker with one sit stake and wins by self-draw with one suit and a plain
-// win; seat 1 has one run stake, seat 3 one chow claim, seat 2 a concealed kong of East.
-std::array<Record, 4> ExampleRecords() {
-  return {Record().Row(9, 1).Row(12, 1).Row(7, 1).Pattern(0x00100001).Amount(600),
-          Record().Row(11, 1).Amount(-200), Record().Kong(0, 3, 0x11).Amount(-200),
-          Record().Row(13, 1).Amount(-200)};
-}
-
 struct Settlement : SheetTable, ::testing::Test {};
 
 TEST_F(Settlement, WorkedExampleLineByLine) {
