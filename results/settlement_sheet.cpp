@@ -165,8 +165,9 @@ void ShowSettlement(Client& c) {
     before[s] = list.ListCount();
     longest = std::max(longest, before[s]);
     if (divisor != 0) {
-      const int64_t subtotal = core::RoundHalfEven(static_cast<double>(score) / divisor);
-      list.AddItem(QStringLiteral("小计:") + QString::number(subtotal) + Coin);
+      // Rounded in floating point (halves to even): a 64-bit score over 1 may not fit back.
+      const double subtotal = std::nearbyint(static_cast<double>(score) / divisor);
+      list.AddItem(QStringLiteral("小计:") + SheetNumber(subtotal) + Coin);
     }
     if (c.table.DiceDouble != 0)
       list.AddItem(QStringLiteral("骰子加倍 ×") + c.main.lblDifen.Caption());
