@@ -18,9 +18,11 @@
 #include "results/state.h"
 #include "shell/exit_dialogs.h"
 #include "shell/phrases.h"
+#include "shell/player_card.h"
 #include "shell/sound_settings.h"
 #include "shell/state.h"
 #include "table/state.h"
+#include "watch/state.h"
 
 namespace platform {
 class Dialogs;
@@ -48,6 +50,7 @@ struct Client {
   core::State core;
   table::State table;
   play::State play;
+  watch::State watch;
   shell::State shell;
   results::State results;
 
@@ -62,4 +65,5 @@ struct Client {
   HeroForm Hero;
   FrmExit frmExit;
   FrmOtherExit frmOtherExit;
+  InformationForm Information;
 };

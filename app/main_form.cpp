@@ -16,7 +16,12 @@ void Stretched(platform::Image& image) { image.SetStretch(true); }
 }  // namespace
 
 MainForm::MainForm(platform::Clock& clock)
-    : Pic1(form),
+    : ImgIcon(form),
+      lcaption(form),
+      ImgClose(form),
+      ImgMin(form),
+      LbMove(form),
+      Pic1(form),
       Pic2(form),
       Tou(Pic1),
       Nid(Pic1),
@@ -45,6 +50,8 @@ MainForm::MainForm(platform::Clock& clock)
       Lbchat(Pic1),
       Chat(Pic1),
       Bird(Pic1),
+      WebBrowser1(Pic1),
+      WebBrowser2(Pic1),
       Bank(Pic1),
       imgBeishu(Pic1),
       lblDifen(Pic1),
@@ -114,6 +121,7 @@ MainForm::MainForm(platform::Clock& clock)
   LblShuffle.SetAlignment(2);
   LblShuffle.SetForeColor(QColor(0x80, 0, 0));
   LblShuffle.SetFontSize(14.25);
+  WebBrowser2.Move(352, 264, 320, 240);
 
   // Captions on the table's felt.
   for (platform::Label* label : {&Nid.at(0), &Cash.at(0), &Level.at(0), &Location, &lblDifen,

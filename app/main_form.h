@@ -25,6 +25,13 @@ struct MainForm {
   explicit MainForm(platform::Clock& clock);
 
   platform::Form form;
+  // The title bar drawn over the frame: icon, caption, minimise and close buttons (element
+  // 0 shows; 1 to 3 hold the normal, hover and pressed pictures) and the drag area.
+  platform::Image ImgIcon;
+  platform::Label lcaption;
+  platform::ControlArray<platform::Image> ImgClose;
+  platform::ControlArray<platform::Image> ImgMin;
+  platform::Label LbMove;
   platform::PictureBox Pic1;  // the table surface: every table control lies on it
   platform::PictureBox Pic2;  // holds the small table background; never shown itself
 

@@ -40,6 +40,11 @@ struct CommandLineResult {
 // `text` is the process's command line (arguments joined by single blanks).
 CommandLineResult ParseCommandLine(const QString& text);
 
+// Overwrites the token (field 2) and the proxy password (field 10) with blanks in the
+// program's own argument strings (argv[1] on, which the command line joins with single
+// blanks), so that other users no longer read them in the process list.
+void BlankSecretArguments(int argc, char* argv[]);
+
 // The language's conversion of decimal text to a 16-bit signed integer: blanks around the
 // number are allowed, a fraction rounds half to even; anything else fails.
 std::optional<int16_t> ToInt16(const QString& text);

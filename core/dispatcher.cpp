@@ -19,6 +19,7 @@
 #include "play/reveal_hand.h"
 #include "play/stake_choice.h"
 #include "table/hand_start.h"
+#include "watch/seat_snapshot.h"
 
 namespace core {
 
@@ -50,9 +51,7 @@ void Route(Client& c) {
     case CmdActionPrompt: return play::OnActionPrompt(c);
     case CmdHandScore: return OnHandScore(c);
     case CmdSettleDetail: return OnSettleDetail(c);
-    case CmdSeatSnapshot:
-      // The table's own messages: their handlers join as the table view grows.
-      return;
+    case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
     default:
       // Item messages (44, 45, 46 and every unassigned number) belong to the item
       // plug-in, which is not loaded at this table: they are dropped.

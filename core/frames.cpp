@@ -5,10 +5,10 @@
 #include "app/client.h"
 #include "core/chat_line.h"
 #include "core/commands.h"
-#include "core/lobby_link.h"
-#include "core/socks5.h"
 #include "core/gbk.h"
 #include "core/general.h"
+#include "core/lobby_link.h"
+#include "core/socks5.h"
 
 namespace core {
 
@@ -19,6 +19,9 @@ constexpr int ChatTextBytes = 200;
 
 void AppendToSendRing(Client& c, const Frame& frame) {
   auto& ring = c.core.frames.SendRing;
+  // A spectator only watches: whatever would speak for the watched player (a discard, a
+  // claim, a ready, a chat line, an item frame) stays here; the keep-alive goes out.
+  if (c.core.start.WatchMode && ((frame[2] << 8) | frame[3]) != CmdKeepAlive) return;
   // A full ring refuses the frame rather than overwrite frames not yet sent.
   if (ring.Waiting() + FrameSize >= RingSize) {
     QTextStream(stderr) << "dunmere-table: send queue full, a frame of command " << frame[3]
@@ -56,7 +59,17 @@ void DropPartialFrame(Client& c) {
 bool FrameWaiting(const Client& c) { return c.core.frames.RecvRing.Waiting() >= FrameSize; }
 
 void Winsock1_DataArrival(Client& c, int /*bytesTotal*/) {
-  StoreReceivedBytes(c, c.main.Winsock1.GetData());
+  if (!c.core.frames.ProxyTunnelUp) return StoreReceivedBytes(c, c.main.Winsock1.GetData());
+  TakeReceivedBytes(c);
+}
+
+void TakeReceivedBytes(Client& c) {
+  auto& f = c.core.frames;
+  if (!f.ProxyTunnelUp) return;
+  // One byte stays free: a ring whose write index reaches its read index is full.
+  const int room = RingSize - 1 - f.RecvRing.Waiting();
+  if (room < 1 || c.main.Winsock1.BytesAvailable() < 1) return;
+  StoreReceivedBytes(c, c.main.Winsock1.GetData(room));
 }
 
 void StoreReceivedBytes(Client& c, QByteArrayView data) {
@@ -65,8 +78,13 @@ void StoreReceivedBytes(Client& c, QByteArrayView data) {
     for (const char byte : data) {
       if (!StoreByte(f.RecvRing, static_cast<uint8_t>(byte))) return RestoreLobbyAndEnd(c);
     }
-    c.core.tasks.RecvOn = true;
-    c.core.tasks.RecvTicks = 0;
+    // A count already running goes on: restarting it at every arrival would hold a steady
+    // stream back until the ring overflowed.
+    auto& t = c.core.tasks;
+    if (!t.RecvOn) {
+      t.RecvOn = true;
+      t.RecvTicks = 0;
+    }
     return;
   }
   for (const char byte : data) {

@@ -11,9 +11,13 @@ struct Client;
 namespace core {
 
 void ResetRings(Client& c);
-// The socket's data event: every received byte goes to the receive ring (or to the proxy
-// ring while the SOCKS5 negotiation runs).
+// The socket's data event: received bytes go to the receive ring, as many as it can hold (or
+// every byte to the proxy ring while the SOCKS5 negotiation runs).
 void Winsock1_DataArrival(Client& c, int bytesTotal);
+// Takes from the socket as many received bytes as the receive ring has room for; the rest
+// waits in the socket. The socket raises no new event for bytes it already holds, so the
+// RECEIVE task calls this whenever it has made room.
+void TakeReceivedBytes(Client& c);
 // What the data event does with the bytes it took from the socket.
 void StoreReceivedBytes(Client& c, QByteArrayView data);
 // Takes the frame at the ring's read index into RecvRaw and info; shows chat lines.

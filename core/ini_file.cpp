@@ -1,5 +1,7 @@
 #include "core/ini_file.h"
 
+#include <QTextStream>
+
 #include "core/gbk.h"
 #include "platform/ini_profile.h"
 
@@ -29,12 +31,19 @@ QString ValueText(QByteArray value) {
   return text;
 }
 
+// Callers go on whatever a write gives; a refused or failed one is still told, on stderr.
+void ReportUnwritten(bool written, const QString& file, const QString& what) {
+  if (!written)
+    QTextStream(stderr) << "dunmere-table: " << file << ": " << what << " was not written\n";
+}
+
 }  // namespace
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
                                const QString& strValue) {
-  platform::WritePrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), ToGbk(strValue),
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(strSection), ToGbk(strKey),
+                                                       ToGbk(strValue), iniFileName_),
+                  iniFileName_, QStringLiteral("the key %1 of [%2]").arg(strKey, strSection));
 }
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
@@ -47,9 +56,10 @@ void classIniFile::WriteIniKeys(const QString& strSection,
   std::vector<std::pair<QByteArray, QByteArray>> entries;
   entries.reserve(keys.size());
   for (const auto& [key, value] : keys) entries.emplace_back(ToGbk(key), ToGbk(value));
-  platform::WritePrivateProfileKeys(
-      ToGbk(strSection), entries, iniFileName_,
-      scratch ? platform::FileSync::kNoWait : platform::FileSync::kWait);
+  ReportUnwritten(platform::WritePrivateProfileKeys(
+                      ToGbk(strSection), entries, iniFileName_,
+                      scratch ? platform::FileSync::kNoWait : platform::FileSync::kWait),
+                  iniFileName_, QStringLiteral("the keys of [%1]").arg(strSection));
 }
 
 QHash<QString, QString> classIniFile::GetIniSection(const QString& strSection) const {
@@ -63,13 +73,16 @@ QHash<QString, QString> classIniFile::GetIniSection(const QString& strSection) c
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
-  platform::WritePrivateProfileStringA(ToGbk(SectionName), ToGbk(KeyWord), std::nullopt,
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(SectionName), ToGbk(KeyWord),
+                                                       std::nullopt, iniFileName_),
+                  iniFileName_,
+                  QStringLiteral("the deletion of the key %1 of [%2]").arg(KeyWord, SectionName));
 }
 
 void classIniFile::DelIniSec(const QString& SectionName) {
-  platform::WritePrivateProfileStringA(ToGbk(SectionName), std::nullopt, QByteArrayView(""),
-                                       iniFileName_);
+  ReportUnwritten(platform::WritePrivateProfileStringA(ToGbk(SectionName), std::nullopt,
+                                                       QByteArrayView(""), iniFileName_),
+                  iniFileName_, QStringLiteral("the deletion of [%1]").arg(SectionName));
 }
 
 }  // namespace core

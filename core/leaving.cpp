@@ -129,6 +129,7 @@ void ResetToIdle(Client& c) {
   table::LoadGifResource(c, c.table.ButtonGifIds[4].toInt(), QStringLiteral("GIF"),
                          c.main.AnNiu.at(2));
   c.shell.HoverReset = true;
+  c.shell.Phrase1Hover = c.shell.Phrase2Hover = false;
   c.main.lbwealth.SetCaption(QStringLiteral("0"));
   c.main.lbwealth.SetVisible(false);
   c.main.Imgwealth.SetVisible(false);

@@ -1,6 +1,7 @@
 #include "core/lobby_link.h"
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "core/frames.h"
 #include "core/leaving.h"
 #include "core/socks5.h"
@@ -111,9 +112,9 @@ int32_t LobbyWndProc(Client& c, uint32_t uMsg, int32_t /*wParam*/, int32_t /*lPa
 }
 
 void ListenForLobby(Client& c) {
-  c.windowLink.OnMessage = [&c](uint32_t msg, int32_t wParam, int32_t lParam) {
+  c.windowLink.OnMessage = GuardedHandler(c, [&c](uint32_t msg, int32_t wParam, int32_t lParam) {
     LobbyWndProc(c, msg, wParam, lParam);
-  };
+  });
   c.windowLink.ListenAsProcess();
 }
 

@@ -30,6 +30,14 @@ bool IsWebAddress(const QString& page) {
          (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+// The shuffle page is the advert page's path with ".gamead" added; its query and fragment
+// stay where they are.
+QString ShufflePageOf(const QString& page) {
+  QUrl url(page, QUrl::StrictMode);
+  url.setPath(url.path() + QStringLiteral(".gamead"));
+  return url.toString();
+}
+
 }  // namespace
 
 void OnLoginResult(Client& c) {
@@ -58,13 +66,13 @@ void OnLoginResult(Client& c) {
   if (raw[8] == 1) c.table.FlightEnabled = false;
   ShowStatus(c, QStringLiteral("连接服务器成功！"),
              QStringLiteral("欢迎进入Dunmere麻将 ") + c.settings.WebSite);
-  c.play.ActionTime = (raw[11] & 15) * 2;
+  c.play.ActionTime = c.play.LoginActionTime = (raw[11] & 15) * 2;
   c.core.ReconnectAllowed = true;
   QString page;
   for (int i = PageNameStart; i <= PageNameEnd && raw[i] != 0; ++i) page += QChar(raw[i]);
   if (IsWebAddress(page)) {
     c.shell.AdName = page;
-    c.shell.ShuffleUrl = page + QStringLiteral(".gamead");
+    c.shell.ShuffleUrl = ShufflePageOf(page);
     c.main.WebBrowser1.Navigate(page);
     c.main.WebBrowser1.SetVisible(true);
   }

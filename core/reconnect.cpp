@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/commands.h"
+#include "core/event_guard.h"
 #include "core/frames.h"
 #include "core/lobby_link.h"
 #include "core/socks5.h"
@@ -40,8 +41,8 @@ void StartReconnect(Client& c) {
   if (r.Loaded) return;
   r.TimerReconnect.SetInterval(1);
   r.TimerCount.SetInterval(3000);
-  r.TimerReconnect.OnTimer = [&c] { TimerReconnect_Timer(c); };
-  r.TimerCount.OnTimer = [&c] { TimerCount_Timer(c); };
+  r.TimerReconnect.OnTimer = GuardedHandler(c, [&c] { TimerReconnect_Timer(c); });
+  r.TimerCount.OnTimer = GuardedHandler(c, [&c] { TimerCount_Timer(c); });
   r.ReconnectAttempts = 0;
   r.ReconnectCountdown = 0;
   r.Loaded = true;

@@ -9,9 +9,9 @@
 #include "core/ready_left.h"
 #include "core/reconnect.h"
 #include "core/socks5.h"
+#include "platform/window_link.h"
 #include "play/stake_choice.h"
 #include "play/timeout.h"
-#include "platform/window_link.h"
 #include "shell/hot_keys.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -120,6 +120,8 @@ void RunReceive(Client& c) {
       if (c.core.GameRunning) t.SilenceTicks = 0;
       DispatchServerMessage(c);
     }
+    if (c.sys.process.Ended()) return;
+    TakeReceivedBytes(c);
   }
   t.RecvTicks = FrameWaiting(c) || (!t.DeferCmd21 && !t.DeferredLeft.empty()) ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "table/picture_resources.h"
 #include "table/seat_draw.h"
 #include "table/table_reset.h"
+#include "watch/spectator_seats.h"
 
 namespace core {
 
@@ -76,15 +77,7 @@ void FileRecord(Client& c, int row, const QString& account) {
   }
   ParseUserInfo(info, raw);
   TableReadyCheck(c);
-  const int portrait = PortraitNumber(info.AvatarCode);
-  const QString& avatar = c.table.AvatarGifIds[portrait];
-  LoadPicture(c, avatar, m.Tou.at(row));
-  m.Nid.at(row).SetCaption(QLatin1Char('[') + info.Title + QStringLiteral("] ") + info.NickName);
-  m.Cash.at(row).SetCaption(QString::number(info.Gold, 'f', 0) + QStringLiteral("金币"));
-  m.Level.at(row).SetCaption(info.LevelName);
-  c.Hero.ID.at(row).SetCaption(info.NickName);
-  LoadPicture(c, avatar, c.Hero.Tou.at(row));
-  c.core.SheetPlayers[row] = {info.NickName, QString::number(portrait)};
+  ShowPlayerCaptions(c, row);
   if (c.core.PlayerCount == 3 && !c.core.TableInitDone) {
     table::ClearTable(c);
     table::ResetTableView(c);
@@ -163,7 +156,10 @@ void OnUserInfo(Client& c) {
   // Other seat fields are outside the protocol: such a record is not filed anywhere.
   if (seat != OwnRecordSeat && seat != UnseatedSeat && !IsSeatBit(seat)) return;
   c.core.LeaveOnReady = false;
-  if (c.core.start.WatchMode && !StoreForWatching(c)) return;
+  if (c.core.start.WatchMode) {
+    if (!StoreForWatching(c)) return;
+    watch::SetupSpectatorSeats(c);
+  }
   CloseShuffleDisplay(c);
   const QString account =
       SingleByteText(c.core.frames.RecvRaw, UserAccountOffset, UserAccountSize);
@@ -190,6 +186,21 @@ void OnUserInfo(Client& c) {
   }
   if (row >= 0) FileRecord(c, row, account);
   SeatDrawCheck(c);
+}
+
+int ShowPlayerCaptions(Client& c, int row) {
+  auto& m = c.main;
+  const UserInfo& info = c.core.PlayerInfo[row];
+  const int portrait = PortraitNumber(info.AvatarCode);
+  const QString& avatar = c.table.AvatarGifIds[portrait];
+  LoadPicture(c, avatar, m.Tou.at(row));
+  m.Nid.at(row).SetCaption(QLatin1Char('[') + info.Title + QStringLiteral("] ") + info.NickName);
+  m.Cash.at(row).SetCaption(QString::number(info.Gold, 'f', 0) + QStringLiteral("金币"));
+  m.Level.at(row).SetCaption(info.LevelName);
+  c.Hero.ID.at(row).SetCaption(info.NickName);
+  LoadPicture(c, avatar, c.Hero.Tou.at(row));
+  c.core.SheetPlayers[row] = {info.NickName, QString::number(portrait)};
+  return portrait;
 }
 
 void VacateSeat(Client& c, int k) {

@@ -10,6 +10,10 @@ namespace core {
 void OnSeatName(Client& c);
 void OnUserInfo(Client& c);
 
+// Row `row`'s portrait, name, gold and level captions, its results-window row and its
+// settlement-sheet entry, from PlayerInfo(row); returns the portrait number.
+int ShowPlayerCaptions(Client& c, int row);
+
 // Row `k` loses its player: ready mark, portrait, account name and record. The name,
 // gold and level captions are the caller's to clear or keep.
 void VacateSeat(Client& c, int k);

@@ -15,13 +15,16 @@ QString ErrorBody(int16_t number) {
       return QStringLiteral(
           "可能您的机器上装有防火墙，游戏程序被阻止，\r\n"
           "请退出游戏重新设置防火墙或关闭防火墙，再登陆游戏，\r\n");
-    case 10058: return QStringLiteral("连接已被关闭，请您退出游戏并重新登陆，\r\n");
+    case 10058:
+      return QStringLiteral("连接已被关闭，请您退出游戏并重新登陆，\r\n");
     case 10061:
       return QStringLiteral(
           "游戏程序可能被您的防火墙(杀毒软件)阻止，\r\n"
           "导致游戏无法成功连接，请退出游戏重新设置防火墙或关闭防火墙，\r\n");
-    case 11053: return QStringLiteral("网络连接超时，请您选择相应的服务器专区，\r\n");
-    default: return {};
+    case 11053:
+      return QStringLiteral("网络连接超时，请您选择相应的服务器专区，\r\n");
+    default:
+      return {};
   }
 }
 
@@ -39,7 +42,8 @@ void ShowNetError(Client& c, int16_t errNumber) {
   if (body.isEmpty()) return;
   MinimizeLobby(c);
   if (c.sys.process.Ended()) return;
-  c.sys.dialogs.MsgBox(QStringLiteral("尊敬的用户，") + body + QStringLiteral("感谢您对Velora游戏中心的支持！"),
+  c.sys.dialogs.MsgBox(QStringLiteral("尊敬的用户，") + body + QStringLiteral("感谢您对") +
+                           c.settings.GameCentreName + QStringLiteral("的支持！"),
                        c.settings.AppTitle + QStringLiteral(" - 网络连接提示"));
   RestoreLobbyAndEnd(c);
 }

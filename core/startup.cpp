@@ -12,7 +12,6 @@
 #include "core/socks5.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
-#include "shell/hot_keys.h"
 #include "shell/skin_frame.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -30,9 +29,7 @@ constexpr int TableWidth = 1024;
 constexpr int16_t DirectConnection = 0;
 constexpr int16_t Socks5Connection = 5;
 
-void Warn(Client& c, const QString& text) {
-  c.sys.dialogs.MsgBox(text, QStringLiteral("警告"));
-}
+void Warn(Client& c, const QString& text) { c.sys.dialogs.MsgBox(text, QStringLiteral("警告")); }
 
 void FitToScreen(Client& c) {
   auto& m = c.main;
@@ -158,7 +155,14 @@ void Connect(Client& c) {
 
 void Form_Load(Client& c, const QString& commandLine) {
   if (!c.instanceLock.Acquire(QStringLiteral("dunmere-table"))) {
-    Warn(c, QStringLiteral(" Dunmere麻将游戏已经运行！"));
+    if (c.instanceLock.HeldElsewhere()) {
+      Warn(c, QStringLiteral(" Dunmere麻将游戏已经运行！"));
+    } else {
+      // An unsafe or unusable windows folder is no second copy: say what is wrong with it.
+      QTextStream(stderr) << "dunmere-table: cannot start: " << c.instanceLock.ErrorString()
+                          << '\n';
+      Warn(c, QStringLiteral("Dunmere麻将无法启动：") + c.instanceLock.ErrorString());
+    }
     RestoreLobby(c);
     return c.sys.process.End();
   }
@@ -203,18 +207,18 @@ void Form_Load(Client& c, const QString& commandLine) {
   c.core.frames.ProxyTunnelUp = true;
 
   const auto login = BuildLoginPacket(line.UserName, line.Token);
-  if (!login) return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
+  if (!login)
+    return FailStartup(c, QStringLiteral("the user name or token does not fit the login frame"));
   c.core.start.LoginPacket = *login;
 
   Connect(c);
-  c.main.form.Show();
-  shell::Form_Resize(c);  // showing the window resizes it
+  c.main.form.Show();  // showing the window resizes it: Form_Resize runs
   if (c.sys.process.Ended()) return;
   if (c.core.start.RobotMode) {
     c.main.form.SetCaption(c.core.start.RobotCaption);
     c.play.ActionTime = 1;
   } else {
-    c.core.start.LobbyTitle = QStringLiteral("Velora山庄");
+    c.core.start.LobbyTitle = c.settings.LobbyCaption;
   }
   table::InitTablePanels(c);
   c.table.Players[0].SeatBit = 0;

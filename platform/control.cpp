@@ -83,6 +83,8 @@ void Control::SetMousePointer(int pointer) {
   mousePointer_ = pointer;
   if (pointer == vbCustom) {
     widget_->setCursor(Qt::PointingHandCursor);
+  } else if (pointer == vbSizeAll) {
+    widget_->setCursor(Qt::SizeAllCursor);
   } else {
     widget_->unsetCursor();
   }

@@ -16,6 +16,7 @@ namespace platform {
 
 // Mouse pointers of a control: the system's default, or the window's own (a hand).
 constexpr int vbDefault = 0;
+constexpr int vbSizeAll = 15;  // the four-way move cursor
 constexpr int vbCustom = 99;
 
 class Control : public InputEvents {

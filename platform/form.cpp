@@ -23,6 +23,14 @@ class FormWindow final : public PictureWidget {
     if (form_.Unload) form_.Unload(cancel);
     event->setAccepted(cancel == 0);
   }
+  void resizeEvent(QResizeEvent* event) override {
+    PictureWidget::resizeEvent(event);
+    if (form_.Resize) form_.Resize();
+  }
+  void changeEvent(QEvent* event) override {
+    PictureWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && form_.Resize) form_.Resize();
+  }
 
  private:
   Form& form_;
@@ -77,6 +85,11 @@ void Form::SetWindowState(int state) {
       widget_->setWindowState(Qt::WindowNoState);
       break;
   }
+}
+
+void Form::BringToFront() {
+  widget_->raise();
+  widget_->activateWindow();
 }
 
 void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? kTranslucentOpacity : 1.0); }

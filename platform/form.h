@@ -43,6 +43,8 @@ class Form final : public Container, public PictureTarget, public InputEvents {
   // 0 normal, 1 minimized, 2 maximized.
   int WindowState() const;
   void SetWindowState(int state);
+  // Raises the window above the other top-level windows, as a topmost flip does.
+  void BringToFront();
   // The whole window at alpha 200 of 255, or opaque again.
   void SetTranslucent(bool on);
   // The window stays in front of every other window; a shown window stays shown.
@@ -59,6 +61,9 @@ class Form final : public Container, public PictureTarget, public InputEvents {
   // The form as it paints, with its children.
   QImage Grab() const;
 
+  // The window's size or its window state (minimised, restored) changed, by the program or
+  // by the user.
+  std::function<void()> Resize;
   // The user closes the window; a handler that sets `cancel` to non-zero keeps it open.
   std::function<void(int& cancel)> Unload;
 

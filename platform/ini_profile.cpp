@@ -34,10 +34,38 @@ QByteArrayView CString(QByteArrayView v) {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Only ASCII letters fold: GBK bytes of 0x80 and above are compared as they are.
+bool IsLeadByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x81 && byte <= 0xFE;
+}
+
+// A name as it matches: only single-byte letters fold. A GBK character stays as it is, its
+// second byte too: that byte can be an ASCII letter, and folding it would make two
+// characters one.
+std::string Folded(QByteArrayView name) {
+  std::string folded(name.begin(), name.end());
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (IsLeadByte(folded[i]) && i + 1 < folded.size()) {
+      ++i;
+    } else {
+      folded[i] = AsciiLower(folded[i]);
+    }
+  }
+  return folded;
+}
+
+// The same rule as Folded, without building the names.
 bool SameName(QByteArrayView a, QByteArrayView b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (IsLeadByte(a[i]) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 QByteArrayView Unquoted(QByteArrayView v) {
@@ -59,12 +87,14 @@ struct Line {
   qsizetype end;    // end of the text, before the line end
   qsizetype next;   // first byte of the next line
   LineKind kind;
-  QByteArrayView name;   // the section or the key
-  QByteArrayView value;  // a key's value, trimmed
+  QByteArrayView content;  // the text, trimmed
+  QByteArrayView name;     // the section or the key
+  QByteArrayView value;    // a key's value, trimmed
 };
 
 void Classify(Line& line, QByteArrayView text) {
   const QByteArrayView content = Trimmed(text.sliced(line.begin, line.end - line.begin));
+  line.content = content;
   line.kind = LineKind::kOther;
   if (content.startsWith('[')) {
     const qsizetype close = content.lastIndexOf(']');
@@ -82,6 +112,39 @@ void Classify(Line& line, QByteArrayView text) {
   line.value = Trimmed(content.sliced(equals + 1));
 }
 
+// The value this key line gives `key`. A key is the text before the line's first "=", but a
+// key holding "=" is matched on the line as it was written, so that it reads back: "a=b=1"
+// gives "a" the value "b=1" and "a=b" the value "1".
+std::optional<QByteArrayView> ValueFor(const Line& line, QByteArrayView key) {
+  if (line.kind != LineKind::kKey) return std::nullopt;
+  if (!key.contains('=')) {
+    if (!SameName(line.name, key)) return std::nullopt;
+    return line.value;
+  }
+  if (line.content.size() <= key.size() || !SameName(line.content.first(key.size()), key))
+    return std::nullopt;
+  QByteArrayView rest = line.content.sliced(key.size());
+  while (!rest.isEmpty() && IsBlank(rest.front())) rest = rest.sliced(1);
+  if (!rest.startsWith('=')) return std::nullopt;
+  return Trimmed(rest.sliced(1));
+}
+
+// The end of the line that starts at `begin`: a line ends at CR LF, at LF or at a bare CR.
+struct LineBreak {
+  qsizetype at;    // first byte of the line end (the text's size when there is none)
+  qsizetype next;  // first byte after it
+};
+LineBreak NextLineBreak(QByteArrayView text, qsizetype begin) {
+  for (qsizetype i = begin; i < text.size(); ++i) {
+    if (text[i] == '\n') return {i, i + 1};
+    if (text[i] == '\r') return {i, i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1};
+  }
+  return {text.size(), text.size()};
+}
+
+// A UTF-8 byte-order mark, which an editor may put in front of the first line.
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
 // The lines of one section: its header and everything up to the next header.
 struct Section {
   size_t header;
@@ -91,13 +154,14 @@ struct Section {
 class Profile {
  public:
   explicit Profile(QByteArray text) : text_(std::move(text)) {
-    for (qsizetype begin = 0; begin < text_.size();) {
-      const qsizetype newline = text_.indexOf('\n', begin);
+    // The mark stays in the file but belongs to no line, so the first section is seen.
+    const qsizetype first = text_.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    for (qsizetype begin = first; begin < text_.size();) {
+      const LineBreak lineBreak = NextLineBreak(text_, begin);
       Line line{};
       line.begin = begin;
-      line.next = newline < 0 ? text_.size() : newline + 1;
-      line.end = newline < 0 ? text_.size() : newline;
-      if (line.end > line.begin && text_[line.end - 1] == '\r') --line.end;
+      line.end = lineBreak.at;
+      line.next = lineBreak.next;
       Classify(line, text_);
       lines_.push_back(line);
       begin = line.next;
@@ -120,15 +184,16 @@ class Profile {
 
   std::optional<size_t> KeyIn(const Section& section, QByteArrayView key) const {
     for (size_t i = section.header + 1; i < section.end; ++i) {
-      if (lines_[i].kind == LineKind::kKey && SameName(lines_[i].name, key)) return i;
+      if (ValueFor(lines_[i], key)) return i;
     }
     return std::nullopt;
   }
 
   // New lines take the file's own line end; a file without one gets CRLF.
   QByteArray LineEnd() const {
-    const qsizetype newline = text_.indexOf('\n');
-    return newline < 0 || (newline > 0 && text_[newline - 1] == '\r') ? "\r\n" : "\n";
+    const LineBreak first = NextLineBreak(text_, 0);
+    if (first.at == text_.size()) return "\r\n";
+    return text_.sliced(first.at, first.next - first.at);
   }
 
  private:
@@ -237,7 +302,7 @@ bool DeleteKey(const QString& file, const Profile& profile, QByteArrayView secti
   for (const Section& s : profile.SectionsNamed(section)) {
     for (size_t i = s.header + 1; i < s.end; ++i) {
       const Line& line = profile.Lines()[i];
-      if (line.kind == LineKind::kKey && SameName(line.name, key)) ranges.emplace_back(i, i + 1);
+      if (ValueFor(line, key)) ranges.emplace_back(i, i + 1);
     }
   }
   return SaveWithout(file, profile, ranges);
@@ -249,12 +314,6 @@ QByteArray EntryLine(QByteArrayView key, QByteArrayView value) {
   QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
   entry.replace('\r', ' ').replace('\n', ' ');
   return entry;
-}
-
-std::string Folded(QByteArrayView name) {
-  std::string folded(name.begin(), name.end());
-  for (char& ch : folded) ch = AsciiLower(ch);
-  return folded;
 }
 
 // Sets every key of `keys` in the first section of that name with one save, as that many
@@ -278,7 +337,7 @@ bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section
   const std::vector<Section> sections = profile.SectionsNamed(section);
   if (sections.empty()) {
     QByteArray text = old;
-    if (!text.isEmpty() && !text.endsWith('\n')) text += eol;
+    if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r')) text += eol;
     text += '[' + section.toByteArray() + ']' + eol;
     for (const QByteArray& entry : entries) text += entry + eol;
     return SaveProfile(file, text, sync);
@@ -315,11 +374,11 @@ bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section
 
 bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
 
-bool SectionNameAccepted(QByteArrayView name) { return !HasLineBreak(name) && !name.contains(']'); }
+// "]" may stand in a section name: the header's last "]" closes it.
+bool SectionNameAccepted(QByteArrayView name) { return !HasLineBreak(name); }
 
 bool KeyNameAccepted(QByteArrayView name) {
-  return !HasLineBreak(name) && !name.contains('=') && !name.startsWith('[') &&
-         !name.startsWith(';');
+  return !HasLineBreak(name) && !name.startsWith('[') && !name.startsWith(';');
 }
 
 }  // namespace
@@ -330,7 +389,7 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
   const std::vector<Section> sections = profile.SectionsNamed(Trimmed(CString(section)));
   if (!sections.empty()) {
     if (const auto found = profile.KeyIn(sections.front(), Trimmed(CString(key)))) {
-      return Limited(Unquoted(profile.Lines()[*found].value), size);
+      return Limited(Unquoted(*ValueFor(profile.Lines()[*found], Trimmed(CString(key)))), size);
     }
   }
   QByteArrayView fallback = CString(deflt);
@@ -358,6 +417,7 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> value, const QString& file) {
   // All three null only asks Windows to flush its cache; there is none here.
   if (!section) return !key && !value;
+  // "]" may stand in a section name: the header's last "]" closes it.
   const QByteArrayView name = Trimmed(CString(*section));
   if (!SectionNameAccepted(name)) return false;
   std::optional<QByteArray> text = ReadProfile(file);

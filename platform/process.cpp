@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,5 +12,7 @@ void RealProcess::End(int code) {
   std::fflush(nullptr);
   std::_Exit(code);
 }
+
+void RealProcess::OpenInBrowser(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
 }  // namespace platform

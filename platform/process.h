@@ -2,6 +2,7 @@
 // Ending the program. The program ends at once, without unload handlers; production
 // exits the process, tests record the end and keep running.
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,8 @@ class Process {
   // so that a recording implementation leaves nothing half done.
   virtual void End(int code = 0) = 0;
   virtual bool Ended() const = 0;
+  // Opens the address in the user's own web browser; whether that worked is not known.
+  virtual void OpenInBrowser(const QString& url) = 0;
 
   // Work that must reach the outside before the process goes (bytes queued on sockets).
   void AddFlushHook(std::function<void()> hook) { flushHooks_.push_back(std::move(hook)); }
@@ -31,6 +34,7 @@ class RealProcess final : public Process {
  public:
   void End(int code = 0) override;
   bool Ended() const override { return false; }
+  void OpenInBrowser(const QString& url) override;
 };
 
 class RecordingProcess final : public Process {
@@ -43,7 +47,9 @@ class RecordingProcess final : public Process {
     if (OnEnd) OnEnd();
   }
   bool Ended() const override { return ended_; }
+  void OpenInBrowser(const QString& url) override { Opened.push_back(url); }
   int Code() const { return code_; }
+  std::vector<QString> Opened;  // the addresses given to the user's browser
   std::function<void()> OnEnd;
 
  private:

@@ -16,6 +16,9 @@ namespace {
 constexpr int kDrainMs = 10000;
 // Program end waits at most this long for queued bytes to reach the system.
 constexpr int kFlushBudgetMs = 500;
+// Bytes received but not taken that the socket holds itself; beyond them the system's buffers
+// fill and TCP holds the peer back until the program takes more.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 int ErrorNumber(QAbstractSocket::SocketError error, bool wasConnected) {
   switch (error) {
@@ -73,6 +76,7 @@ void Winsock::Connect() {
     return;
   }
   socket_ = new QTcpSocket(QCoreApplication::instance());
+  socket_->setReadBufferSize(kReadBufferBytes);
   Watch(socket_);
   state_ = QHostAddress().setAddress(RemoteHost) ? sckConnecting : sckResolvingHost;
   socket_->connectToHost(RemoteHost, static_cast<quint16>(RemotePort));
@@ -163,6 +167,12 @@ void Winsock::DetachSocket() {
 }
 
 QByteArray Winsock::GetData() { return socket_ ? socket_->readAll() : QByteArray(); }
+
+QByteArray Winsock::GetData(qint64 maxBytes) {
+  return socket_ && maxBytes > 0 ? socket_->read(maxBytes) : QByteArray();
+}
+
+qint64 Winsock::BytesAvailable() const { return socket_ ? socket_->bytesAvailable() : 0; }
 
 bool Winsock::SendData(QByteArrayView bytes) {
   if (state_ != sckConnected || !socket_ || socket_->state() != QAbstractSocket::ConnectedState)

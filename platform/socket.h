@@ -67,6 +67,10 @@ class Winsock {
   int State() const { return state_; }
   // Takes every byte received and not yet taken.
   QByteArray GetData();
+  // Takes at most `maxBytes` of them; the rest stays in the socket for a later call.
+  QByteArray GetData(qint64 maxBytes);
+  // Received bytes not yet taken.
+  qint64 BytesAvailable() const;
   // Queues the bytes for the peer; false when not connected.
   bool SendData(QByteArrayView bytes);
   // Hands every queued byte, of this and of closed connections, to the system, waiting a

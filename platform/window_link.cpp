@@ -11,6 +11,8 @@
 #include <QLocalSocket>
 #include <QtEndian>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 
 namespace platform {
@@ -19,6 +21,26 @@ namespace {
 // Local sockets connect or refuse at once; the bound only matters for a receiver whose
 // socket buffer is full because it has stopped reading.
 constexpr int kWaitMs = 1000;
+
+// The process socket's path, for the signal handler, which can do no more than unlink it.
+char processSocketPath[PATH_MAX];
+
+void RemoveProcessSocketAndEnd(int signal) {
+  ::unlink(processSocketPath);
+  // The handler has reset itself: the signal ends the process as it would have.
+  ::raise(signal);
+}
+
+void RemoveOnEndingSignals(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (native.size() >= static_cast<qsizetype>(sizeof processSocketPath)) return;
+  std::memcpy(processSocketPath, native.constData(), static_cast<size_t>(native.size()) + 1);
+  struct sigaction action {};
+  action.sa_handler = RemoveProcessSocketAndEnd;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(number, &action, nullptr);
+}
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -62,7 +84,13 @@ bool WriteMessage(const QString& name, uint32_t msg, int32_t wParam, int32_t lPa
 
 QString WindowsFolderPath() {
   const QByteArray own = qgetenv("DUNMERE_WINDOWS_DIR");
-  if (!own.isEmpty()) return QFile::decodeName(own);
+  if (!own.isEmpty()) {
+    // lstat of "link/" looks at what the link points to: the folder is named without the
+    // trailing slash so that a symbolic link is seen as one.
+    QString path = QFile::decodeName(own);
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    return path;
+  }
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty()) return QFile::decodeName(runtime) + QStringLiteral("/dunmere-windows");
   return QStringLiteral("/tmp/dunmere-windows-%1").arg(getuid());
@@ -107,18 +135,24 @@ QString ProcessSocketName(qint64 pid) { return QStringLiteral("pid-%1").arg(pid)
 WindowLink::WindowLink() : alive_(std::make_shared<bool>(true)) {}
 
 WindowLink::~WindowLink() {
-  for (auto& server : servers_) {
-    server->close();  // also removes the socket file
-    // A handler may be destroying this link from inside a socket's signal: that socket,
-    // a child of its server, must outlive the signal.
-    if (delivering_ > 0) server.release()->deleteLater();
+  Close();
+  // A handler may be destroying this link from inside a socket's signal: that socket, a
+  // child of its server, must outlive the signal.
+  if (delivering_ > 0) {
+    for (auto& server : servers_) server.release()->deleteLater();
   }
+}
+
+void WindowLink::Close() {
+  for (auto& server : servers_) server->close();  // also removes the socket file
 }
 
 bool WindowLink::Listen(const QString& caption) { return ListenOn(CaptionSocketName(caption)); }
 
 bool WindowLink::ListenAsProcess() {
-  return ListenOn(ProcessSocketName(QCoreApplication::applicationPid()));
+  if (!ListenOn(ProcessSocketName(QCoreApplication::applicationPid()))) return false;
+  RemoveOnEndingSignals(servers_.back()->fullServerName());
+  return true;
 }
 
 bool WindowLink::ListenOn(const QString& name) {

@@ -49,8 +49,12 @@ class WindowLink {
   // Makes the window findable under `caption`. Fails when the folder is unsafe or a live
   // window already has that caption; a socket file left by a dead process is replaced.
   bool Listen(const QString& caption);
-  // Makes the window reachable as "pid-<this process id>".
+  // Makes the window reachable as "pid-<this process id>". That socket file is also removed
+  // when the process is ended by SIGTERM, SIGINT or SIGHUP.
   bool ListenAsProcess();
+  // Stops listening and removes the socket files: for an end of the program that runs no
+  // destructors.
+  void Close();
   // Why the last Listen failed.
   QString ErrorString() const { return error_; }
 

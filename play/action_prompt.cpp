@@ -26,6 +26,8 @@ void PlaceClock(Client& c) {
 
 void OnActionPrompt(Client& c) {
   const auto& f = c.core.frames;
+  // The prompt is the watched player's to answer, never the spectator's.
+  if (c.core.start.WatchMode) return;
   if ((f.info.Seat & 15) != (c.table.Players[0].SeatBit & 15)) return;
   auto& p = c.play;
   p.ResponseSent = false;

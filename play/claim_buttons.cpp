@@ -104,11 +104,9 @@ void SendKong(Client& c, int kind, int entry) {
 }  // namespace
 
 void Operation_Click(Client& c, int index) {
-  Guarded(c, [&] {
-    HideChatWindows(c);
-    if (index < 0 || index > 4) return;
-    Press(c, index);
-  });
+  HideChatWindows(c);
+  if (index < 0 || index > 4) return;
+  Press(c, index);
 }
 
 void ShowChowOptions(Client& c, int tile) {
@@ -145,117 +143,111 @@ void ShowChowOptions(Client& c, int tile) {
   const auto& pung = c.main.Operation.at(1);
   for (int k = 0; k < 2 * n; ++k) {
     const double h = 0.8 * c.table.TileH[0];
-    ShowOption(c, c.main.Chi.at(k), p.ChowOptions[k], pung.Left() + 0.8 * c.table.TileW[0] * (k % 2),
-               chow.Top() - h * (k / 2));
+    ShowOption(c, c.main.Chi.at(k), p.ChowOptions[k],
+               pung.Left() + 0.8 * c.table.TileW[0] * (k % 2), chow.Top() - h * (k / 2));
   }
   RestartClockForPicker(c);
 }
 
 void Chi_Click(Client& c, int index) {
-  Guarded(c, [&] {
-    auto& p = c.play;
-    if (p.PlayMode == 3 || index < 0 || index > 5 || !c.main.Chi.at(index).Visible()) return;
-    const int j = index / 2;
-    p.ChowOptions[0] = p.ChowOptions[2 * j];
-    p.ChowOptions[1] = p.ChowOptions[2 * j + 1];
-    StopTurnClock(c);
-    SendChow(c, p.ChowOptions[0], p.ChowOptions[1]);
-    for (auto& option : c.main.Chi) {
-      option.SetEnabled(false);
-      option.SetVisible(false);
-    }
-    c.main.Operation.at(0).SetVisible(false);
-  });
+  auto& p = c.play;
+  if (p.PlayMode == 3 || index < 0 || index > 5 || !c.main.Chi.at(index).Visible()) return;
+  const int j = index / 2;
+  p.ChowOptions[0] = p.ChowOptions[2 * j];
+  p.ChowOptions[1] = p.ChowOptions[2 * j + 1];
+  StopTurnClock(c);
+  SendChow(c, p.ChowOptions[0], p.ChowOptions[1]);
+  for (auto& option : c.main.Chi) {
+    option.SetEnabled(false);
+    option.SetVisible(false);
+  }
+  c.main.Operation.at(0).SetVisible(false);
 }
 
 void ShowKongOptions(Client& c) {
-  Guarded(c, [&] {
-    auto& p = c.play;
-    auto& own = c.table.Players[0];
-    const int cs = own.ConcealedStart, end = cs + own.ConcealedCount;
-    int n = 0, firstKind = 0;
-    auto add = [&](int entry, int kind) {
-      if (n >= 5) return;  // the picker has five places
-      if (n == 0) firstKind = kind;
-      p.KongOptions[n] = entry;
-      ++n;
-    };
-    auto code = [&](int k) { return EntryAt(own, k).Code; };
-    if (p.ClaimFlags & AddedKong)
-      for (int m = 1; m <= own.TileCount - 5; m += 3) {
-        if (EntryAt(own, m).State != 3) continue;
-        for (int k = cs; k < end; ++k)
-          if (code(k) == code(m)) {
-            add(k, AddedKong);
-            break;
-          }
-      }
-    if (p.ClaimFlags & KongOnDiscard)
-      for (int j = cs; j <= end - 3; ++j)
-        if (code(j) == code(j + 2) && code(j) == p.LastDiscardTile) {
-          add(j, KongOnDiscard);
+  auto& p = c.play;
+  auto& own = c.table.Players[0];
+  const int cs = own.ConcealedStart, end = cs + own.ConcealedCount;
+  int n = 0, firstKind = 0;
+  auto add = [&](int entry, int kind) {
+    if (n >= 5) return;  // the picker has five places
+    if (n == 0) firstKind = kind;
+    p.KongOptions[n] = entry;
+    ++n;
+  };
+  auto code = [&](int k) { return EntryAt(own, k).Code; };
+  if (p.ClaimFlags & AddedKong)
+    for (int m = 1; m <= own.TileCount - 5; m += 3) {
+      if (EntryAt(own, m).State != 3) continue;
+      for (int k = cs; k < end; ++k)
+        if (code(k) == code(m)) {
+          add(k, AddedKong);
           break;
         }
-    if (p.ClaimFlags & ConcealedKong)
-      for (int j = cs; j <= end - 4; ++j)
-        if (code(j) == code(j + 3)) add(j, ConcealedKong);
+    }
+  if (p.ClaimFlags & KongOnDiscard)
+    for (int j = cs; j <= end - 3; ++j)
+      if (code(j) == code(j + 2) && code(j) == p.LastDiscardTile) {
+        add(j, KongOnDiscard);
+        break;
+      }
+  if (p.ClaimFlags & ConcealedKong)
+    for (int j = cs; j <= end - 4; ++j)
+      if (code(j) == code(j + 3)) add(j, ConcealedKong);
 
-    if (p.PlayMode == 3) {
-      if (n > 0) SendKong(c, firstKind, p.KongOptions[0]);
-      return;
-    }
-    if (n == 1) {
-      // One kong found: it goes out once, as the kind it was found as.
-      c.main.Operation.at(2).SetVisible(false);
-      SendKong(c, firstKind, p.KongOptions[0]);
-      shell::PlayVoiceClip(c, 0, firstKind == ConcealedKong ? QStringLiteral("04.wav")
-                                                            : QStringLiteral("03.wav"));
-      return;
-    }
-    for (int i : {0, 1, 3, 4}) c.main.Operation.at(i).SetVisible(false);
-    const auto& chow = c.main.Operation.at(0);
-    for (int k = 0; k < n; ++k)
-      ShowOption(c, c.main.Gang.at(k), p.KongOptions[k], c.main.Operation.at(3).Left(),
-                 chow.Top() - 0.8 * c.table.TileH[0] * k);
-    RestartClockForPicker(c);
-  });
+  if (p.PlayMode == 3) {
+    if (n > 0) SendKong(c, firstKind, p.KongOptions[0]);
+    return;
+  }
+  if (n == 1) {
+    // One kong found: it goes out once, as the kind it was found as.
+    c.main.Operation.at(2).SetVisible(false);
+    SendKong(c, firstKind, p.KongOptions[0]);
+    shell::PlayVoiceClip(
+        c, 0, firstKind == ConcealedKong ? QStringLiteral("04.wav") : QStringLiteral("03.wav"));
+    return;
+  }
+  for (int i : {0, 1, 3, 4}) c.main.Operation.at(i).SetVisible(false);
+  const auto& chow = c.main.Operation.at(0);
+  for (int k = 0; k < n; ++k)
+    ShowOption(c, c.main.Gang.at(k), p.KongOptions[k], c.main.Operation.at(3).Left(),
+               chow.Top() - 0.8 * c.table.TileH[0] * k);
+  RestartClockForPicker(c);
 }
 
 void Gang_Click(Client& c, int index) {
-  Guarded(c, [&] {
-    auto& p = c.play;
-    if (p.PlayMode == 3 || index < 0 || index > 4 || !c.main.Gang.at(index).Visible()) return;
-    for (auto& option : c.main.Gang) {
-      option.SetEnabled(false);
-      option.SetVisible(false);
-    }
-    HideButtonsBut(c, -1);
-    StopTurnClock(c);
-    auto& own = c.table.Players[0];
-    const int k = p.KongOptions[index];
-    const int end = own.ConcealedStart + own.ConcealedCount;
-    auto code = [&](int e) { return EntryAt(own, e).Code; };
-    auto voice = [&] { shell::PlayVoiceClip(c, 0, QStringLiteral("03.wav")); };
-    auto choose = [&](int kind) {
-      p.KongOptions[0] = k;
-      SendKong(c, kind, k);
-    };
-    if (p.ClaimFlags & AddedKong) {
-      // The kong is announced before its kind is known, whatever is sent after.
-      voice();
-      const bool single = (k + 1 < end && code(k + 1) != code(k)) ||
-                          (k == end - 1 && code(k - 1) != code(k));
-      if (single) return choose(AddedKong);
-    }
-    if (k + 3 < end && (p.ClaimFlags & ConcealedKong) && code(k + 3) == code(k)) {
-      voice();
-      return choose(ConcealedKong);
-    }
-    if (k + 2 < end && (p.ClaimFlags & KongOnDiscard) && code(k + 2) == code(k)) {
-      voice();
-      return choose(KongOnDiscard);
-    }
-  });
+  auto& p = c.play;
+  if (p.PlayMode == 3 || index < 0 || index > 4 || !c.main.Gang.at(index).Visible()) return;
+  for (auto& option : c.main.Gang) {
+    option.SetEnabled(false);
+    option.SetVisible(false);
+  }
+  HideButtonsBut(c, -1);
+  StopTurnClock(c);
+  auto& own = c.table.Players[0];
+  const int k = p.KongOptions[index];
+  const int end = own.ConcealedStart + own.ConcealedCount;
+  auto code = [&](int e) { return EntryAt(own, e).Code; };
+  auto voice = [&] { shell::PlayVoiceClip(c, 0, QStringLiteral("03.wav")); };
+  auto choose = [&](int kind) {
+    p.KongOptions[0] = k;
+    SendKong(c, kind, k);
+  };
+  if (p.ClaimFlags & AddedKong) {
+    // The kong is announced before its kind is known, whatever is sent after.
+    voice();
+    const bool single =
+        (k + 1 < end && code(k + 1) != code(k)) || (k == end - 1 && code(k - 1) != code(k));
+    if (single) return choose(AddedKong);
+  }
+  if (k + 3 < end && (p.ClaimFlags & ConcealedKong) && code(k + 3) == code(k)) {
+    voice();
+    return choose(ConcealedKong);
+  }
+  if (k + 2 < end && (p.ClaimFlags & KongOnDiscard) && code(k + 2) == code(k)) {
+    voice();
+    return choose(KongOnDiscard);
+  }
 }
 
 }  // namespace play

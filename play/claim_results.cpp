@@ -10,6 +10,7 @@
 #include "table/picture_resources.h"
 #include "table/tail_slide.h"
 #include "table/tile_sizes.h"
+#include "watch/claims.h"
 
 namespace play {
 
@@ -24,9 +25,9 @@ struct ClaimWord {
 };
 // Red-dragon and wild-tile kongs arrive as added kongs and are announced as those.
 constexpr ClaimWord ClaimWords[] = {
-    {core::OpChow, 0, "01.wav"},          {core::OpPung, 1, "02.wav"},
-    {core::OpKong, 2, "03.wav"},          {core::OpConcealedKong, 3, "04.wav"},
-    {core::OpAddedKong, 6, "03.wav"},     {core::OpWin, 7, nullptr},
+    {core::OpChow, 0, "01.wav"},      {core::OpPung, 1, "02.wav"},
+    {core::OpKong, 2, "03.wav"},      {core::OpConcealedKong, 3, "04.wav"},
+    {core::OpAddedKong, 6, "03.wav"}, {core::OpWin, 7, nullptr},
 };
 
 const ClaimWord* WordOf(int op) {
@@ -39,14 +40,6 @@ bool IsKong(int op) {
   return op == core::OpKong || op == core::OpConcealedKong || op == core::OpAddedKong;
 }
 
-void PlaceBubble(Client& c, int rel, platform::Image& bubble) {
-  const double sx = c.table.ScaleX, sy = c.table.ScaleY;
-  const platform::Image& top = c.main.Tou.at(2);
-  if (rel == 1) bubble.Move(8 * sx, 280 * sy);
-  if (rel == 2) bubble.Move(top.Left(), top.Top() + top.Height());
-  if (rel == 3) bubble.Move(936 * sx, 280 * sy);
-}
-
 // Another seat's claim: its bubble with the claim word, its voice, and the bubble timer.
 void Announce(Client& c, int op, int rel) {
   auto& m = c.main;
@@ -57,7 +50,7 @@ void Announce(Client& c, int op, int rel) {
                      table::LoadGifResource(c, c.table.ClaimWordGifIds[word->picture].toInt(),
                                             QStringLiteral("GIF"), m.Words);
   if (shown) {
-    PlaceBubble(c, rel, bubble);
+    PlaceClaimBubble(c, rel, bubble);
     m.Words.Move(bubble.Left() + 0.17 * bubble.Width(), bubble.Top() + 0.24 * bubble.Height());
     bubble.SetVisible(true);
     m.Words.SetVisible(true);
@@ -87,10 +80,18 @@ void StackConcealedRun(Client& c, int rel) {
 
 }  // namespace
 
+void PlaceClaimBubble(Client& c, int rel, platform::Image& bubble) {
+  const double sx = c.table.ScaleX, sy = c.table.ScaleY;
+  const platform::Image& top = c.main.Tou.at(2);
+  if (rel == 1) bubble.Move(8 * sx, 280 * sy);
+  if (rel == 2) bubble.Move(top.Left(), top.Top() + top.Height());
+  if (rel == 3) bubble.Move(936 * sx, 280 * sy);
+}
+
 void OnClaim(Client& c) {
   const core::MsgInfo& info = c.core.frames.info;
   const std::array<int, 3> tiles{info.value[1], info.value[2], info.value[3]};
-  if (c.core.start.WatchMode) return;
+  if (c.core.start.WatchMode) return watch::WatchApplyClaim(c, info.value[0], info.Seat, tiles);
   if (info.value[0] == core::OpWin)
     for (int k = 0; k < 4; ++k)
       c.play.WinPatternBytes[k] = static_cast<uint8_t>(c.core.frames.RecvRaw[PatternOffset + k]);
@@ -109,13 +110,24 @@ void ApplyClaim(Client& c, int op, uint8_t seatBit, const std::array<int, 3>& ti
     PlayPatternVoices(c, 0);
 
   switch (op) {
-    case core::OpChow: ApplyChowResult(c, rel, t); break;
-    case core::OpPung: ApplyPungResult(c, rel, t); break;
+    case core::OpChow:
+      ApplyChowResult(c, rel, t);
+      break;
+    case core::OpPung:
+      ApplyPungResult(c, rel, t);
+      break;
     case core::OpKong:
-    case core::OpConcealedKong: ApplyKongResult(c, rel, op, t); break;
-    case core::OpAddedKong: ApplyAddedKongResult(c, rel, t); break;
-    case core::OpWin: ApplyWinResult(c, rel); break;
-    default: break;
+    case core::OpConcealedKong:
+      ApplyKongResult(c, rel, op, t);
+      break;
+    case core::OpAddedKong:
+      ApplyAddedKongResult(c, rel, t);
+      break;
+    case core::OpWin:
+      ApplyWinResult(c, rel);
+      break;
+    default:
+      break;
   }
   StackConcealedRun(c, rel);
   if (rel == 1 && op == core::OpAddedKong) StackLeftSpecialKongs(c);

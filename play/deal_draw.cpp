@@ -9,6 +9,7 @@
 #include "table/tail_slide.h"
 #include "table/tile_pictures.h"
 #include "table/wall_arithmetic.h"
+#include "watch/deal_draw.h"
 
 namespace play {
 
@@ -135,14 +136,20 @@ void OnDealFour(Client& c) {
     shell::SetWaveVolume(c, 3000);
   }
   const auto& info = c.core.frames.info;
-  if (!c.core.start.WatchMode) DealTiles(c, info.Seat, 4, info.value);
+  if (c.core.start.WatchMode)
+    watch::WatchDealTiles(c, info.Seat, 4, info.value);
+  else
+    DealTiles(c, info.Seat, 4, info.value);
   c.play.BubbleNext = false;
   table::NoteDealMessage(c);
 }
 
 void OnDrawTile(Client& c) {
   const auto& info = c.core.frames.info;
-  if (!c.core.start.WatchMode) DealTiles(c, info.Seat, 1, info.value);
+  if (c.core.start.WatchMode)
+    watch::WatchDealTiles(c, info.Seat, 1, info.value);
+  else
+    DealTiles(c, info.Seat, 1, info.value);
   table::NoteDrawMessage(c);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/voice.h"
 #include "table/picture_resources.h"
 #include "table/tile_sizes.h"
+#include "watch/discard_rows.h"
 
 namespace play {
 
@@ -97,7 +98,7 @@ void OnDiscard(Client& c) {
   auto& f = c.core.frames;
   f.info.Seat &= 15;
   c.play.FlightRequested = f.RecvRaw[11] == 1;
-  if (c.core.start.WatchMode) return;
+  if (c.core.start.WatchMode) return watch::WatchShowDiscard(c, f.info.Seat, f.info.value[3]);
   if (f.RecvRaw[9] == RunBubbleMark) {
     c.play.BubbleNext = true;
     f.RecvRaw[9] = 0;

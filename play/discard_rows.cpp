@@ -1,7 +1,10 @@
 #include "play/discard_rows.h"
 
+#include <algorithm>
+
 #include "app/client.h"
 #include "core/general.h"
+#include "play/meld_results.h"
 #include "table/tile_sizes.h"
 
 namespace play {
@@ -9,19 +12,26 @@ namespace play {
 namespace {
 
 constexpr int TilesPerRow = 8;
-constexpr int RightColumns = 3;
+
+// A fourth column has no place in the layout; such a tile is laid but not restacked.
+void RestackRightDiscards(Client& c, int image) {
+  auto& t = c.table;
+  if (t.RightDiscardCount >= RightDiscardListed) return;
+  t.RightDiscards[t.RightDiscardCount++] = static_cast<int16_t>(image);
+  FrontRightDiscards(c);
+}
+
+}  // namespace
 
 // The right seat's columns climb the screen: older tiles must cover newer ones within a
 // column and a newer column cover the older, so the laid images are restacked each time.
-void RestackRightDiscards(Client& c, int image) {
+void FrontRightDiscards(Client& c) {
   auto& t = c.table;
-  // A fourth column has no place in the layout; such a tile is laid but not restacked.
-  if (t.RightDiscardCount >= TilesPerRow * RightColumns) return;
-  t.RightDiscards[t.RightDiscardCount++] = static_cast<int16_t>(image);
-  const int n = t.RightDiscardCount;
   auto front = [&](int from, int downTo) {
-    for (int k = from; k >= downTo; --k) c.main.MJ_Image.at(t.RightDiscards[k]).ZOrder(0);
+    for (int k = std::min(from, RightDiscardListed - 1); k >= downTo; --k)
+      if (platform::Image* img = TileImage(c, t.RightDiscards[k])) img->ZOrder(0);
   };
+  const int n = t.RightDiscardCount;
   if (n <= TilesPerRow) {
     front(n - 1, 0);
   } else if (n <= 2 * TilesPerRow) {
@@ -32,7 +42,7 @@ void RestackRightDiscards(Client& c, int image) {
   }
 }
 
-void AdvanceCursor(Client& c, int d) {
+void AdvanceDiscardCursor(Client& c, int d) {
   auto& t = c.table;
   auto& p = t.Players[d];
   const double sx = t.ScaleX, sy = t.ScaleY;
@@ -75,8 +85,6 @@ void AdvanceCursor(Client& c, int d) {
   }
 }
 
-}  // namespace
-
 void LayLastDiscard(Client& c, uint8_t seatBit, int count) {
   auto& t = c.table;
   if (c.play.ReplacementPending || t.LastDiscardImage < 0) return;
@@ -95,7 +103,7 @@ void LayLastDiscard(Client& c, uint8_t seatBit, int count) {
   } else {
     image.ZOrder(d == 0 ? 1 : 0);
   }
-  AdvanceCursor(c, d);
+  AdvanceDiscardCursor(c, d);
   t.BlinkCount = 3;
 }
 

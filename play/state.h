@@ -36,6 +36,8 @@ struct State {
   // Seconds of the clock shown in Number, shared by the turn and the ready countdown.
   int Countdown = 0;
   int ActionTime = 8;
+  // The turn time the login reply gave; hide mode hands it back when it ends.
+  int LoginActionTime = 8;
   int TimeoutCount = 0;
   int TimeoutLimit = 0;
   // Stake balloons of relative seats 1 to 3 and the three-way stake choice.

@@ -8,6 +8,9 @@
 #include "play/stake_choice.h"
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
+#include "shell/hover.h"
+#include "shell/player_card.h"
+#include "shell/skin_frame.h"
 #include "table/picture_resources.h"
 
 namespace play {
@@ -94,28 +97,24 @@ void LowerRaisedTile(Client& c, double x, double y) {
 }  // namespace
 
 void MJ_Image_MouseMove(Client& c, int index) {
-  Guarded(c, [&] {
-    RaiseUnderPointer(c, index);
-    RestoreChoiceHover(c);
-  });
+  RaiseUnderPointer(c, index);
+  RestoreChoiceHover(c);
 }
 
 void MJ_Image_MouseDown(Client& c, int index) {
-  Guarded(c, [&] {
-    HideChatWindows(c);
-    const auto& p = c.play;
-    if (p.PlayMode == 3 || !c.core.LoggedIn || !core::IsTileInHand(c, index) || !p.MayDiscard)
-      return;
-    Discard(c, index);
-  });
+  HideChatWindows(c);
+  const auto& p = c.play;
+  if (p.PlayMode == 3 || !c.core.LoggedIn || !core::IsTileInHand(c, index) || !p.MayDiscard) return;
+  Discard(c, index);
 }
 
 void Pic1_MouseMove(Client& c, double x, double y) {
-  Guarded(c, [&] {
-    RestoreToolbar(c);
-    LowerRaisedTile(c, x, y);
-    RestoreChoiceHover(c);
-  });
+  RestoreToolbar(c);
+  shell::RestoreTitleButtons(c);
+  shell::RestoreBank(c);
+  shell::HidePlayerCard(c);
+  LowerRaisedTile(c, x, y);
+  RestoreChoiceHover(c);
 }
 
 void Pic1_MouseDown(Client& c, int button) {

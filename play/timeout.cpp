@@ -9,17 +9,15 @@
 namespace play {
 
 void ActOnTimeout(Client& c) {
-  Guarded(c, [&] {
-    HideClaimButtons(c);
-    HideOptionPictures(c);
-    if (!c.play.ResponseSent) SendPass(c);
-    auto& own = c.table.Players[0];
-    if ((own.ConcealedCount - 2) % 3 != 0) return;
-    c.play.MayDiscard = false;
-    // The clock chose for the player: the newest tile goes, the row stays as it is.
-    DiscardOwnEntry(c, NewestOwnEntry(c));
-    --own.ConcealedCount;
-  });
+  HideClaimButtons(c);
+  HideOptionPictures(c);
+  if (!c.play.ResponseSent) SendPass(c);
+  auto& own = c.table.Players[0];
+  if ((own.ConcealedCount - 2) % 3 != 0) return;
+  c.play.MayDiscard = false;
+  // The clock chose for the player: the newest tile goes, the row stays as it is.
+  DiscardOwnEntry(c, NewestOwnEntry(c));
+  --own.ConcealedCount;
 }
 
 }  // namespace play

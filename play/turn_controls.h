@@ -2,9 +2,6 @@
 // The controls of an open decision: the turn clock and the claim buttons with the chow and
 // kong pickers.
 
-#include "core/lobby_link.h"
-#include "platform/runtime_error.h"
-
 struct Client;
 
 namespace play {
@@ -26,16 +23,5 @@ void ShowTurnClock(Client& c, int seconds);
 
 // Hides the chat log (and so every window that covers the table while the player acts).
 void HideChatWindows(Client& c);
-
-// Runs `handler` as an event handler of the table: a run-time error in it takes the
-// program's failure path instead of leaving the event.
-template <class F>
-void Guarded(Client& c, F&& handler) {
-  try {
-    handler();
-  } catch (const platform::RuntimeError&) {
-    core::RestoreLobbyAndEnd(c);
-  }
-}
 
 }  // namespace play

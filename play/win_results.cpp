@@ -56,13 +56,18 @@ void PlayPatternVoices(Client& c, int rel) {
   }
 }
 
-void ApplyWinResult(Client& c, int rel) {
+bool MarkFirstWinner(Client& c, int rel) {
   auto& tv = c.table;
-  if (tv.WinnerRel >= 0) return;  // only the hand's first win marks a winner
+  if (tv.WinnerRel >= 0) return false;  // only the hand's first win marks a winner
   for (int i = 0; i < 4; ++i) c.Score.ID.at(i).SetForeColor(NameGreen);
   tv.WinnerRel = rel;
   c.Score.ID.at(rel).SetForeColor(WinnerRed);
-  if (rel != 0) return;
+  return true;
+}
+
+void ApplyWinResult(Client& c, int rel) {
+  auto& tv = c.table;
+  if (!MarkFirstWinner(c, rel) || rel != 0) return;
 
   const table::TileSize hand = table::ScaledTileSize(c, table::StandingTileSize, 0);
   tv.TileW[0] = hand.w;
@@ -71,8 +76,7 @@ void ApplyWinResult(Client& c, int rel) {
   // A hand of 3n + 2 tiles holds the winning tile itself: a self-drawn win.
   if ((own.ConcealedCount - 2) % 3 == 0) return;
   platform::Image* discard = TileImage(c, tv.LastDiscardImage);
-  const platform::Image* newest =
-      EntryImage(c, 0, own.ConcealedStart + own.ConcealedCount - 1);
+  const platform::Image* newest = EntryImage(c, 0, own.ConcealedStart + own.ConcealedCount - 1);
   if (!discard || !newest) return;
   discard->Move(newest->Left() + tv.TileW[0], own.HandY, tv.TileW[0], tv.TileH[0]);
   ShowFace(c, tv.LastDiscardImage, table::SetBottom, FaceOfCode(c.play.LastDiscardTile));

@@ -3,7 +3,6 @@
 // of the hand marks the winner.
 
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 
@@ -16,6 +15,8 @@ namespace play {
 QStringList PatternVoiceEntries(const std::array<uint8_t, 4>& patternBytes);
 // Plays the winner's clip of each pattern of WinPatternBytes, 700 ms apart, blocking.
 void PlayPatternVoices(Client& c, int rel);
+// The hand's first win colours the sheet's names, the winner's red; false for a later one.
+bool MarkFirstWinner(Client& c, int rel);
 // The table step of a win of relative seat `rel`.
 void ApplyWinResult(Client& c, int rel);
 

@@ -1,6 +1,7 @@
 #include "results/score_windows.h"
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "core/lobby_link.h"
 #include "results/score_history.h"
 #include "results/sheet_art.h"
@@ -180,21 +181,24 @@ void Hero_Grade_Click(Client& c, int index) {
 }
 
 void ConnectScoreWindows(Client& c) {
+  using core::GuardedHandler;
   ScoreForm& score = c.Score;
   HeroForm& hero = c.Hero;
   // A borderless window moves with any press on its background.
-  score.form.MouseDown = [&score](int, int, double, double) { score.form.StartDrag(); };
-  hero.form.MouseDown = [&hero](int, int, double, double) { hero.form.StartDrag(); };
-  score.form.KeyDown = [&c](int& keyCode, int) { Score_Form_KeyDown(c, keyCode); };
-  score.Image1.Click = [&score](int) { score.form.Hide(); };
-  hero.Image1.Click = [&hero](int) { hero.form.Hide(); };
-  hero.Num.Click = [&c] { Hero_Num_Click(c); };
-  hero.Grade.Click = [&c](int index) { Hero_Grade_Click(c, index); };
+  score.form.MouseDown =
+      GuardedHandler(c, [&score](int, int, double, double) { score.form.StartDrag(); });
+  hero.form.MouseDown =
+      GuardedHandler(c, [&hero](int, int, double, double) { hero.form.StartDrag(); });
+  score.form.KeyDown =
+      GuardedHandler(c, [&c](int& keyCode, int) { Score_Form_KeyDown(c, keyCode); });
+  score.Image1.Click = GuardedHandler(c, [&score](int) { score.form.Hide(); });
+  hero.Image1.Click = GuardedHandler(c, [&hero](int) { hero.form.Hide(); });
+  hero.Num.Click = GuardedHandler(c, [&c] { Hero_Num_Click(c); });
+  hero.Grade.Click = GuardedHandler(c, [&c](int index) { Hero_Grade_Click(c, index); });
   // The row number plus one is the hand number; no row selected loads nothing.
-  hero.Num.DblClick = [&c] { ReopenScoreSheet(c, c.Hero.Num.ListIndex() + 1); };
-  hero.Grade.DblClick = [&c](int index) {
-    ReopenScoreSheet(c, c.Hero.Grade.at(index).ListIndex() + 1);
-  };
+  hero.Num.DblClick = GuardedHandler(c, [&c] { ReopenScoreSheet(c, c.Hero.Num.ListIndex() + 1); });
+  hero.Grade.DblClick = GuardedHandler(
+      c, [&c](int index) { ReopenScoreSheet(c, c.Hero.Grade.at(index).ListIndex() + 1); });
 }
 
 }  // namespace results

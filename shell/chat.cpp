@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/chat_line.h"
 #include "core/commands.h"
+#include "core/event_guard.h"
 #include "core/frames.h"
 
 namespace shell {
@@ -124,12 +125,12 @@ void SendChatBox(Client& c) {
 
 void ConnectChatHandlers(Client& c) {
   platform::TextBox& box = c.main.Chat;
-  box.KeyPress = [&c](int& keyAscii) { Chat_KeyPress(c, keyAscii); };
-  box.Change = [&c] { Chat_Change(c); };
-  box.GotFocus = [&c] { Chat_GotFocus(c); };
-  box.LostFocus = [&c] { Chat_LostFocus(c); };
-  c.main.TimerChat.OnTimer = [&c] { TimerChat_Timer(c); };
-  c.main.Tou.Click = [&c](int index) { Tou_Click(c, index); };
+  box.KeyPress = core::GuardedHandler(c, [&c](int& keyAscii) { Chat_KeyPress(c, keyAscii); });
+  box.Change = core::GuardedHandler(c, [&c] { Chat_Change(c); });
+  box.GotFocus = core::GuardedHandler(c, [&c] { Chat_GotFocus(c); });
+  box.LostFocus = core::GuardedHandler(c, [&c] { Chat_LostFocus(c); });
+  c.main.TimerChat.OnTimer = core::GuardedHandler(c, [&c] { TimerChat_Timer(c); });
+  c.main.Tou.Click = core::GuardedHandler(c, [&c](int index) { Tou_Click(c, index); });
 }
 
 }  // namespace shell

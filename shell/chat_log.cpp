@@ -1,6 +1,7 @@
 #include "shell/chat_log.h"
 
 #include "app/client.h"
+#include "core/event_guard.h"
 
 namespace shell {
 
@@ -57,9 +58,10 @@ void Talk_Text1_KeyDown(Client& c, int keyCode) {
 }
 
 void ConnectChatLogHandlers(Client& c) {
-  c.main.Lbchat.Click = [&c] { Lbchat_Click(c); };
-  c.talk.Label1.Click = [&c] { Talk_Label1_Click(c); };
-  c.talk.Text1.KeyDown = [&c](int& keyCode, int) { Talk_Text1_KeyDown(c, keyCode); };
+  c.main.Lbchat.Click = core::GuardedHandler(c, [&c] { Lbchat_Click(c); });
+  c.talk.Label1.Click = core::GuardedHandler(c, [&c] { Talk_Label1_Click(c); });
+  c.talk.Text1.KeyDown =
+      core::GuardedHandler(c, [&c](int& keyCode, int) { Talk_Text1_KeyDown(c, keyCode); });
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/exit_dialogs.h"
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "core/leaving.h"
 #include "shell/dialog_style.h"
 #include "table/picture_resources.h"
@@ -34,8 +35,9 @@ void frmExit_Form_Load(Client& c) {
   LoadButton(c, d.pbCloseMe, 0);
   LoadButton(c, d.pbCancel, 2);
   d.Label2.SetVisible(c.core.GameRunning && !c.core.start.WatchMode);
-  d.pbCloseMe.Click = [&c] { frmExit_pbCloseMe_Click(c); };
-  d.pbCancel.Click = [&c] { frmExit_pbCancel_Click(c); };
+  d.Leaving = false;
+  d.pbCloseMe.Click = core::GuardedHandler(c, [&c] { frmExit_pbCloseMe_Click(c); });
+  d.pbCancel.Click = core::GuardedHandler(c, [&c] { frmExit_pbCancel_Click(c); });
   d.Loaded = true;
 }
 
@@ -44,8 +46,8 @@ void frmOtherExit_Form_Load(Client& c) {
   ApplyDialogStyle(d.form);
   d.imgOK.SetPicture(DialogButtonPicture(QStringLiteral("返回大厅"), 70, 30));
   d.imgCancel.SetPicture(DialogButtonPicture(QStringLiteral("查看牌局"), 70, 30));
-  d.imgOK.Click = [&c] { frmOtherExit_imgOK_Click(c); };
-  d.imgCancel.Click = [&c] { frmOtherExit_imgCancel_Click(c); };
+  d.imgOK.Click = core::GuardedHandler(c, [&c] { frmOtherExit_imgOK_Click(c); });
+  d.imgCancel.Click = core::GuardedHandler(c, [&c] { frmOtherExit_imgCancel_Click(c); });
   d.Loaded = true;
 }
 
@@ -89,9 +91,16 @@ void ShowExitDialog(Client& c) {
   ShowCentred(c, d.form);
 }
 
-void frmExit_pbCancel_Click(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
+void ToggleExitDialog(Client& c) {
+  if (c.frmExit.Loaded && c.frmExit.form.Visible()) return c.frmExit.form.Hide();
+  ShowExitDialog(c);
+}
+
+void frmExit_pbCancel_Click(Client& c) { UnloadExitDialog(c); }
 
 void frmExit_pbCloseMe_Click(Client& c) {
+  if (c.frmExit.Leaving) return;
+  c.frmExit.Leaving = true;
   c.core.GameRunning = false;
   if (c.main.Winsock1.State() == platform::sckConnected) {
     c.core.tasks.WatchdogOn = false;
@@ -120,10 +129,12 @@ void frmOtherExit_imgCancel_Click(Client& c) {
   UnloadOtherExit(c);
 }
 
+void UnloadExitDialog(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
+
 void UnloadOtherExit(Client& c) { Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded); }
 
 void UnloadExitDialogs(Client& c) {
-  Unload(c.frmExit.form, c.frmExit.Loaded);
+  UnloadExitDialog(c);
   UnloadOtherExit(c);
 }
 

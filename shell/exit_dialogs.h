@@ -16,6 +16,8 @@ struct FrmExit {
   FrmExit();
 
   bool Loaded = false;
+  // OK was pressed: the leave runs once, however often OK is clicked during its waits.
+  bool Leaving = false;
   platform::Form form;
   platform::Label Label2;  // the warning that running away costs points
   platform::Label Label1;
@@ -38,6 +40,8 @@ namespace shell {
 // Opens the exit dialog centred over the table, loading it first when needed; the warning
 // line shows while a seated player's game runs.
 void ShowExitDialog(Client& c);
+// The exit button and Esc: a visible exit dialog is hidden (it stays loaded), else shown.
+void ToggleExitDialog(Client& c);
 void frmExit_pbCloseMe_Click(Client& c);
 void frmExit_pbCancel_Click(Client& c);
 
@@ -46,6 +50,7 @@ void ShowOtherExit(Client& c, const QString& text);
 void frmOtherExit_imgOK_Click(Client& c);
 void frmOtherExit_imgCancel_Click(Client& c);
 
+void UnloadExitDialog(Client& c);
 void UnloadOtherExit(Client& c);
 void UnloadExitDialogs(Client& c);
 

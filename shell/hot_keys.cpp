@@ -3,27 +3,71 @@
 #include "app/client.h"
 #include "core/lobby_link.h"
 #include "shell/exit_dialogs.h"
+#include "shell/floating_windows.h"
+#include "shell/item_plugin_calls.h"
+#include "shell/player_card.h"
 
 namespace shell {
 
-void Pic1_KeyDown(Client& c, int keyCode, int shift) {
-  if (keyCode == vbKeyEscape) return ShowExitDialog(c);
-  if (keyCode != vbKeyF1 || shift != 0) return;
-  c.main.form.SetWindowState(vbMinimized);
-  c.talk.form.Hide();
+namespace {
+
+bool FunctionKey(int keyCode) { return keyCode >= vbKeyF1 && keyCode <= vbKeyF6; }
+
+// The full hide: every window over the table goes, the clock answers at once.
+void FullHide(Client& c, bool tellPlugin) {
   c.shell.HiddenAutoPlay = true;
+  UnloadPlayerCard(c);
+  HideChatAndSettings(c);
+  UnloadExitDialog(c);
+  c.Hero.form.Hide();
+  c.Score.form.Hide();
   c.play.ActionTime = 0;
+  if (tellPlugin) ItemPlugin_SetKeyDown(c, vbKeyF1);
+  c.main.form.SetWindowState(vbMinimized);
+  core::MinimizeLobby(c);
+}
+
+}  // namespace
+
+void Pic1_KeyDown(Client& c, int keyCode, int shift) {
+  if (keyCode == vbKeyEscape) {
+    ItemPlugin_SetBankState(c);
+    return ToggleExitDialog(c);
+  }
+  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, true);
+  ChatLogKey(c, keyCode);
+}
+
+void Sysmsg_KeyDown(Client& c, int keyCode, int shift) {
+  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, true);
+}
+
+void Chat_KeyDown(Client& c, int keyCode, int shift) {
+  if (FunctionKey(keyCode)) ItemPlugin_SetKeyDown(c, keyCode);
+  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, false);
+}
+
+void Form_KeyDown(Client& c, int keyCode, int) {
+  if (FunctionKey(keyCode) && (keyCode == vbKeyF1 || !ChatHasFocus(c)))
+    ItemPlugin_SetKeyDown(c, keyCode);
+  if (keyCode != vbKeyF1) return;
+  c.shell.HiddenAutoPlay = true;
+  UnloadPlayerCard(c);
+  HideChatWindows(c);
+  c.main.form.SetWindowState(vbMinimized);
   core::MinimizeLobby(c);
 }
 
 void Form_Resize(Client& c) {
   if (c.main.form.WindowState() == vbMinimized) return;
+  c.main.form.BringToFront();
   if (c.shell.HiddenAutoPlay) {
-    c.play.ActionTime = 8;
+    c.play.ActionTime = c.play.LoginActionTime;
     c.shell.HiddenAutoPlay = false;
   }
   core::MinimizeLobby(c);
   c.play.TimeoutCount = 0;
+  ItemPlugin_FixBuffPos(c);
 }
 
 }  // namespace shell

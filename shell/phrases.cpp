@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "core/ini_file.h"
 #include "shell/chat.h"
 #include "shell/chat_log.h"
@@ -82,10 +83,10 @@ void huifu_List1_DblClick(Client& c) {
 void huifu_Label1_Click(Client& c) { c.huifu.form.Hide(); }
 
 void ConnectPhraseHandlers(Client& c) {
-  c.main.imgword1.Click = [&c] { imgword1_Click(c); };
-  c.main.imgword2.Click = [&c] { imgword2_Click(c); };
-  c.huifu.List1.DblClick = [&c] { huifu_List1_DblClick(c); };
-  c.huifu.Label1.Click = [&c] { huifu_Label1_Click(c); };
+  c.main.imgword1.Click = core::GuardedHandler(c, [&c] { imgword1_Click(c); });
+  c.main.imgword2.Click = core::GuardedHandler(c, [&c] { imgword2_Click(c); });
+  c.huifu.List1.DblClick = core::GuardedHandler(c, [&c] { huifu_List1_DblClick(c); });
+  c.huifu.Label1.Click = core::GuardedHandler(c, [&c] { huifu_Label1_Click(c); });
 }
 
 }  // namespace shell

@@ -22,6 +22,7 @@ void StartShuffleDisplay(Client& c) {
   c.shell.ShuffleShown = true;
   c.shell.ShuffleIndex = 0;
   if (!c.shell.ShuffleUrl.isEmpty()) m.WebBrowser2.Navigate(c.shell.ShuffleUrl);
+  m.WebBrowser2.ZOrder(0);
   m.WebBrowser2.SetVisible(true);
 }
 

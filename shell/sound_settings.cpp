@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/client.h"
+#include "core/event_guard.h"
 #include "shell/dialog_style.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -185,8 +186,10 @@ void VosSet_Command1_Click(Client& c, int index) {
 }
 
 void ConnectSoundSettingsHandlers(Client& c) {
-  c.VosSet.Command2.Click = [&c](int index) { VosSet_Command2_Click(c, index); };
-  c.VosSet.Command1.Click = [&c](int index) { VosSet_Command1_Click(c, index); };
+  c.VosSet.Command2.Click =
+      core::GuardedHandler(c, [&c](int index) { VosSet_Command2_Click(c, index); });
+  c.VosSet.Command1.Click =
+      core::GuardedHandler(c, [&c](int index) { VosSet_Command1_Click(c, index); });
 }
 
 }  // namespace shell

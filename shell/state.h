@@ -1,6 +1,7 @@
 #pragma once
 // The variables the window shell, chat and sound own.
 
+#include <QPointF>
 #include <QString>
 #include <array>
 
@@ -42,6 +43,14 @@ struct State {
   // Hide-and-autoplay: the window is minimised and the clock answers at once.
   bool HiddenAutoPlay = false;
   bool HoverReset = true;
+  // Hover pictures of the phrase buttons and the item store.
+  bool Phrase1Hover = false;
+  bool Phrase2Hover = false;
+  bool BankHover = false;
+  // Both title buttons show their normal pictures.
+  bool TitleButtonsNormal = true;
+  // Where the pointer took hold of the title bar's drag area.
+  QPointF DragFrom;
   QStringList FilterWords = DefaultFilterWords();
 
   // The page of the login reply, shown in the web pane.

@@ -5,6 +5,7 @@
 #include "core/general.h"
 #include "core/lobby_link.h"
 #include "platform/dialogs.h"
+#include "shell/exit_dialogs.h"
 #include "table/dice.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -100,6 +101,7 @@ void OnHandStart(Client& c) {
   core.tasks.DeferCmd21 = false;
   core.GameStarted = true;
   c.shell.ShuffleEnabled = false;
+  if (c.frmExit.form.Visible()) shell::UnloadExitDialog(c);
   core.LeaveOnReady = false;
   c.frmReconnect.ReconnectAttempts = 0;
   c.frmReconnect.ReconnectCountdown = 0;

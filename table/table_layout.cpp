@@ -202,6 +202,7 @@ void LayoutChatAndPane(Client& c, const Scale& s) {
   m.Bird.Move(s.x(936), s.y(680), s.x(82), s.y(80));
   m.Bird.SetVisible(true);
   m.Bird.ZOrder(0);
+  m.WebBrowser1.Move(m.Bird.Left() + 2, m.Bird.Top() + 2, s.x(82), s.y(80));
   m.WebBrowser1.SetVisible(false);
 }
 

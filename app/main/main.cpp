@@ -2,22 +2,25 @@
 
 #include <QApplication>
 #include <QStringList>
-
 #include <chrono>
 
 #include "app/client.h"
 #include "app/first_paint.h"
 #include "app/handlers.h"
 #include "app/screenshots.h"
+#include "core/command_line.h"
 #include "core/startup.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_sound.h"
+#include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
+  platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
+  core::BlankSecretArguments(argc, argv);
 
   platform::RealClock clock;
   platform::Random random(
@@ -26,8 +29,8 @@ int main(int argc, char* argv[]) {
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
   platform::QtSoundDevice sound;
-  Client client({clock, random, process, dialogs, screen, sound,
-                 QCoreApplication::applicationDirPath()});
+  Client client(
+      {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
   Screenshots screenshots(client);
   FirstPaintProbe firstPaint(client.main.form.Widget());

@@ -44,7 +44,8 @@ struct Started {
 TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   Started s;
   QByteArray reply = LoginReply(1, 1, 3, 0x1F);
-  reply.replace(16, 22, "http://ads.example/top");
+  const QByteArray page = "http://127.0.0.1:9/top?x=1#f";
+  reply.replace(16, page.size(), page);
   Dispatch(s.c, reply);
   s.t.Ticks(2);
   EXPECT_TRUE(s.c.core.LoggedIn);
@@ -56,9 +57,10 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
   EXPECT_EQ(s.c.play.TimeoutLimit, 3);
   EXPECT_FALSE(s.c.table.FlightEnabled);
   EXPECT_TRUE(s.c.main.TimerKeepAlive.Enabled());
-  EXPECT_EQ(s.c.main.WebBrowser1.LocationURL(), QStringLiteral("http://ads.example/top"));
+  EXPECT_EQ(s.c.main.WebBrowser1.LocationURL(), QString::fromLatin1(page));
   EXPECT_TRUE(s.c.main.WebBrowser1.Visible());
-  EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("http://ads.example/top.gamead"));
+  // The suffix goes onto the path, so the query and the fragment stay as they were.
+  EXPECT_EQ(s.c.shell.ShuffleUrl, QStringLiteral("http://127.0.0.1:9/top.gamead?x=1#f"));
 }
 
 TEST(LoginResult, TheNoticeOfAnEndedTableDoesNotStayOverTheNext) {
@@ -78,7 +80,7 @@ TEST(LoginResult, OnlyAWebAddressIsNavigated) {
     reply.replace(16, page.size(), page);
     Dispatch(s.c, reply);
     EXPECT_EQ(s.c.play.ActionTime, 0);
-    EXPECT_EQ(s.c.main.WebBrowser1.Navigations(), 0) << page.toStdString();
+    EXPECT_FALSE(s.c.main.WebBrowser1.Created()) << page.toStdString();
     EXPECT_FALSE(s.c.main.WebBrowser1.Visible());
     EXPECT_TRUE(s.c.shell.ShuffleUrl.isEmpty());
   }

@@ -1,9 +1,13 @@
 // Frames out through the send ring and in through the receive ring, with chat lines.
 
+#include "core/frames.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/commands.h"
-#include "core/frames.h"
 #include "core/gbk.h"
 #include "tests/harness/test_client.h"
 
@@ -143,8 +147,9 @@ TEST(Frames, ItemMessagesInChatFramesAreNotShown) {
 TEST(Frames, QueuedFramesLeaveOnePerTick) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1\n"
-                         "expect cmd=7 within=5000\nexpect cmd=2 within=5000\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nsend cmd=18 v3=1\n"
+                     "expect cmd=7 within=5000\nexpect cmd=2 within=5000\n"));
   t.Start(t.DirectLine());
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.core.LoggedIn; }));
@@ -163,8 +168,9 @@ TEST(Frames, QueuedFramesLeaveOnePerTick) {
 TEST(Frames, NothingQueuedGoesOutBeforeTheLoginIsAccepted) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nwait 500\n"
-                         "send cmd=18 v3=1\nexpect cmd=7 within=5000\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\nwait 500\n"
+                     "send cmd=18 v3=1\nexpect cmd=7 within=5000\n"));
   t.Start(t.DirectLine());
   Client& c = *t.client;
   core::MsgInfo early;
@@ -181,6 +187,67 @@ TEST(Frames, AFullSendRingRefusesTheFrameInsteadOfOverwriting) {
   msg.Cmd = core::CmdDiscard;
   for (int i = 0; i < 130; ++i) core::SendToServer(c, msg);
   EXPECT_EQ(c.core.frames.SendRing.Waiting(), 127 * core::FrameSize);
+}
+
+// The server sends `count` frames numbered 1.. in their echo bytes, `gapMs` apart (0: all at
+// once); the client runs tick by tick and the number of the last frame it dispatched is
+// recorded after every tick.
+struct Numbered {
+  std::vector<int> dispatched;  // after each tick
+  bool ended = false;
+};
+
+Numbered ReceiveNumberedFrames(int count, int gapMs) {
+  QString script = QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n");
+  for (int n = 1; n <= count; ++n) {
+    // Command 250 is no message of the table's: the dispatcher only takes its echo bytes.
+    script += QStringLiteral("send cmd=250 echo=%1\n").arg(n, 4, 16, QChar(u'0'));
+    if (gapMs > 0) script += QStringLiteral("wait %1\n").arg(gapMs);
+  }
+  TestClient t;
+  TestLobby lobby;
+  t.Serve(script);
+  t.Start(t.DirectLine());
+  Client& c = *t.client;
+  Numbered result;
+  const auto last = [&] { return c.core.frames.EchoBytes[0] << 8 | c.core.frames.EchoBytes[1]; };
+  for (int tick = 0; tick < count * 2 + 200 && last() < count && !t.process.Ended(); ++tick) {
+    t.Ticks(1);
+    result.dispatched.push_back(last());
+  }
+  result.ended = t.process.Ended();
+  return result;
+}
+
+// Every frame is dispatched, in order, at most one per tick.
+void ExpectEveryFrameInOrder(const Numbered& r, int count) {
+  EXPECT_FALSE(r.ended);
+  ASSERT_FALSE(r.dispatched.empty());
+  EXPECT_EQ(r.dispatched.back(), count);
+  for (size_t i = 1; i < r.dispatched.size(); ++i) {
+    ASSERT_GE(r.dispatched[i], r.dispatched[i - 1]) << "tick " << i;
+    ASSERT_LE(r.dispatched[i] - r.dispatched[i - 1], 1) << "tick " << i;
+  }
+}
+
+TEST(Frames, ASteadyStreamIsDispatchedAsItComes) {
+  // A frame every tick restarted the receive count at every arrival: nothing was dispatched
+  // until the ring overflowed after 128 frames.
+  const int count = 300;
+  const Numbered r = ReceiveNumberedFrames(count, 50);
+  ExpectEveryFrameInOrder(r, count);
+  EXPECT_LE(r.dispatched.size(), static_cast<size_t>(count + 20));  // drained as it comes
+}
+
+TEST(Frames, ABurstLongerThanTheRingWaitsInTheSocketAndIsDispatchedInOrder) {
+  // 600 frames are more than the ring (128) and the socket's own buffer hold together.
+  const int count = 600;
+  const Numbered r = ReceiveNumberedFrames(count, 0);
+  ExpectEveryFrameInOrder(r, count);
+  // Once the backlog is there, one frame leaves it every tick.
+  const auto first = std::find(r.dispatched.begin(), r.dispatched.end(), 1);
+  ASSERT_NE(first, r.dispatched.end());
+  EXPECT_EQ(r.dispatched.end() - first, count);
 }
 
 }  // namespace

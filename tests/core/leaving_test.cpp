@@ -1,11 +1,12 @@
 // Leaving a table: the exit dialog's leave, the table closed by the server, and the idle
 // state the client waits in for the lobby's next connect.
 
+#include "core/leaving.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/leaving.h"
 #include "platform/image.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
@@ -15,15 +16,6 @@
 namespace {
 
 using namespace table_frames;
-
-const QString kLoggedIn = QStringLiteral(
-    "accept within=5000\n"
-    "expect cmd=18 within=5000\n"
-    "send cmd=18 v3=1 v1=4 echo=ABCD\n"
-    "send cmd=20 seat=15 text@16=\"Me\" text@168=\"me\"\n"
-    "send cmd=3 seat=1 text@16=\"a\"\nsend cmd=3 seat=2 text@16=\"b\"\n"
-    "send cmd=3 seat=4 text@16=\"me\"\nsend cmd=3 seat=8 text@16=\"c\"\n"
-    "wait 60000\n");
 
 bool ShowsPicture(Client& c, const platform::PictureTarget& target, const QString& id) {
   platform::Image probe(c.main.Pic1);
@@ -40,7 +32,7 @@ void WriteHistory(Client& c) {
 TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(kLoggedIn);
+  t.Serve(kLoggedInAtFullTable);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
@@ -54,7 +46,8 @@ TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
   ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() > before; }, 40));
   t.Ticks(10);
   std::vector<QByteArray> leaves;
-  for (size_t i = before; i < t.ServerReceived().size(); ++i) leaves.push_back(t.ServerReceived()[i]);
+  for (size_t i = before; i < t.ServerReceived().size(); ++i)
+    leaves.push_back(t.ServerReceived()[i]);
   ASSERT_EQ(leaves.size(), 1u);
   QByteArray expected(272, '\0');
   expected[3] = 16;
@@ -110,8 +103,10 @@ TEST(Leaving, ResetToIdleEmptiesTheTableAndIsHarmlessTwice) {
 
 TEST(TableClosed, ShowsTheReasonKeepsTheNamesAndClosesTheConnection) {
   for (const auto& [text, shown] :
-       {std::pair{QByteArray(), QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!")},
-        std::pair{core::ToGbk(QStringLiteral("<i>有人跑了</i>")), QStringLiteral("<i>有人跑了</i>")}}) {
+       {std::pair{QByteArray(),
+                  QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!")},
+        std::pair{core::ToGbk(QStringLiteral("<i>有人跑了</i>")),
+                  QStringLiteral("<i>有人跑了</i>")}}) {
     harness::TestClient t;
     t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
     Client& c = *t.client;

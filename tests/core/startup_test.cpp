@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 
 #include "platform/instance_lock.h"
@@ -13,7 +14,8 @@ namespace {
 using harness::TestClient;
 using harness::TestLobby;
 
-const QString kLoginScript = QStringLiteral("accept within=5000\nexpect cmd=18 len=272 within=5000\n");
+const QString kLoginScript =
+    QStringLiteral("accept within=5000\nexpect cmd=18 len=272 within=5000\n");
 
 QByteArray ExpectedLogin() {
   QByteArray frame(272, '\0');
@@ -75,13 +77,28 @@ TEST(StartUp, SecondCopyEndsWithItsMessage) {
   EXPECT_TRUE(first.Held());
 }
 
+TEST(StartUp, AnUnsafeWindowsFolderEndsWithItsOwnMessage) {
+  TestClient t;
+  // Open to other users: anyone could stand in for the lobby there.
+  ASSERT_TRUE(QFile::setPermissions(t.folder.Path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::WriteOther |
+                                                         QFile::ReadOther | QFile::ExeOther));
+  t.Serve(kLoginScript);
+  t.Start(t.DirectLine());
+  EXPECT_TRUE(t.process.Ended());
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_TRUE(t.dialogs.shown[0].prompt.contains(QStringLiteral("open to other users")))
+      << t.dialogs.shown[0].prompt.toStdString();
+  EXPECT_FALSE(t.dialogs.shown[0].prompt.contains(QStringLiteral("已经运行")));
+  EXPECT_EQ(t.client->main.Winsock1.State(), platform::sckClosed);
+}
+
 TEST(StartUp, BadFieldsFailWithoutAConnection) {
-  for (const QString& line :
-       {QStringLiteral("alice$T$127.0.0.1$40000$Table$0$"),
-        QStringLiteral("alice$T$127.0.0.1$port$Table$0$"),
-        QStringLiteral("alice$T$127.0.0.1$6000$Table$zero$"),
-        QStringLiteral("alice$T$127.0.0.1$6000$Table$12x"),
-        QStringLiteral("南京$T$127.0.0.1$6000$Table$0$")}) {
+  for (const QString& line : {QStringLiteral("alice$T$127.0.0.1$40000$Table$0$"),
+                              QStringLiteral("alice$T$127.0.0.1$port$Table$0$"),
+                              QStringLiteral("alice$T$127.0.0.1$6000$Table$zero$"),
+                              QStringLiteral("alice$T$127.0.0.1$6000$Table$12x"),
+                              QStringLiteral("南京$T$127.0.0.1$6000$Table$0$")}) {
     TestClient t;
     t.Start(line);
     EXPECT_TRUE(t.process.Ended()) << line.toStdString();
@@ -117,9 +134,9 @@ TEST(StartUp, FitsTheWindowToTheScreen) {
     double scale;
     double formW, formH, picLeft, picTop;
   };
-  for (const Case& k : {Case{1024, 768, 1.0, 1024, 768, 0, 0},
-                        Case{1280, 1024, 1.0, 1040, 796, 8, 20},
-                        Case{1024, 600, 0.78125, 1024, 600, 0, 0}}) {
+  for (const Case& k :
+       {Case{1024, 768, 1.0, 1024, 768, 0, 0}, Case{1280, 1024, 1.0, 1040, 796, 8, 20},
+        Case{1024, 600, 0.78125, 1024, 600, 0, 0}}) {
     TestClient t(k.w, k.h);
     t.Serve(kLoginScript);
     t.Start(t.DirectLine());

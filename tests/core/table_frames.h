@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <algorithm>
 
 #include "app/client.h"
@@ -37,7 +36,9 @@ inline QByteArray Frame(int cmd, int seat = 0) {
   return f;
 }
 
-inline void Put(QByteArray& f, int at, const QByteArray& bytes) { f.replace(at, bytes.size(), bytes); }
+inline void Put(QByteArray& f, int at, const QByteArray& bytes) {
+  f.replace(at, bytes.size(), bytes);
+}
 
 // Delivers `f` as the socket and the receive task do: into the ring, parsed, dispatched.
 inline void Dispatch(Client& c, const QByteArray& f) {
@@ -55,8 +56,13 @@ inline QByteArray SeatName(int bit, const QByteArray& name) {
 struct Record {
   Record(QByteArray account_, QString nick_, QString title_ = {}, double gold_ = 0,
          QByteArray avatar_ = {}, int sex_ = 1, bool ready_ = false)
-      : account(std::move(account_)), nick(std::move(nick_)), title(std::move(title_)),
-        gold(gold_), avatar(std::move(avatar_)), sex(sex_), ready(ready_) {}
+      : account(std::move(account_)),
+        nick(std::move(nick_)),
+        title(std::move(title_)),
+        gold(gold_),
+        avatar(std::move(avatar_)),
+        sex(sex_),
+        ready(ready_) {}
   QByteArray account;
   QString nick;
   QString title;
@@ -86,8 +92,21 @@ inline void SeatTable(Client& c, const QByteArray& own = "me") {
   const QByteArray names[4] = {"a", "b", own, "c"};
   for (int i = 0; i < 4; ++i) Dispatch(c, SeatName(1 << i, names[i]));
   for (int i : {0, 1, 3})
-    Dispatch(c, UserRecord(1 << i, {names[i], QStringLiteral("nick-") + QString::fromLatin1(names[i]), {}, 100}));
+    Dispatch(c, UserRecord(
+                    1 << i,
+                    {names[i], QStringLiteral("nick-") + QString::fromLatin1(names[i]), {}, 100}));
   Dispatch(c, UserRecord(4, {own, QStringLiteral("Me"), {}, 500}));
 }
+
+// A practice-server script: the login is accepted and the own player "me" sits in seat
+// bit 4 of a full table; then the server waits.
+inline const QString kLoggedInAtFullTable = QStringLiteral(
+    "accept within=5000\n"
+    "expect cmd=18 within=5000\n"
+    "send cmd=18 v3=1 v1=4 echo=ABCD\n"
+    "send cmd=20 seat=15 text@16=\"Me\" text@168=\"me\"\n"
+    "send cmd=3 seat=1 text@16=\"a\"\nsend cmd=3 seat=2 text@16=\"b\"\n"
+    "send cmd=3 seat=4 text@16=\"me\"\nsend cmd=3 seat=8 text@16=\"c\"\n"
+    "wait 60000\n");
 
 }  // namespace table_frames

@@ -18,6 +18,7 @@ void FuzzTable::Take(Snapshot& s) const {
   s.core = c.core;
   s.table = c.table;
   s.play = c.play;
+  s.watch = c.watch;
   s.shell = c.shell;
   s.tiles.clear();
   for (const auto& tile : c.main.MJ_Image)
@@ -29,6 +30,7 @@ void FuzzTable::Restore(const Snapshot& s) {
   c.core = s.core;
   c.table = s.table;
   c.play = s.play;
+  c.watch = s.watch;
   c.shell = s.shell;
   // Left where an earlier input put them, the images would drift without bound.
   auto geometry = s.tiles.begin();

@@ -26,6 +26,7 @@ class FuzzTable {
     core::State core;
     table::State table;
     play::State play;
+    watch::State watch;
     shell::State shell;
     struct Geometry {
       double left, top, width, height;

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Require(platform::WritePrivateProfileStringA(kSection, kKey, std::nullopt, file));
   Require(Read(kSection, kKey, file) == kMissing);
-  // Names that would not read back (line breaks, brackets) are refused, not written.
+  // Names that would not read back (line breaks) are refused, not written.
   if (platform::WritePrivateProfileStringA(section, std::nullopt, std::nullopt, file)) {
     Require(Read(section, key, file) == kMissing);
   }

@@ -39,6 +39,8 @@ class RunningProgram {
   void CloseInput() { process_.closeWriteChannel(); }
   bool Running() const { return process_.state() == QProcess::Running; }
   void Kill();
+  // Sends SIGTERM, as the lobby stand-in does to end the client; Ended() waits for the end.
+  void Terminate() { process_.terminate(); }
   int ExitCode() const { return process_.exitCode(); }
   qint64 ProcessId() const { return process_.processId(); }
   const QByteArray& Output();

@@ -93,11 +93,51 @@ TEST_F(IniProfile, ReadsValuesAsWindowsDoes) {
   }
 }
 
-TEST_F(IniProfile, CaseFoldsOnlyAscii) {
+TEST_F(IniProfile, CaseFoldsOnlySingleByteLetters) {
   // 0xC4 and 0xE4 differ only by Latin-1 case; as GBK lead bytes they are other characters.
   Put("[s]\n\xC4\xCF=1\n");
   EXPECT_EQ(Get("s", "\xC4\xCF"), "1");
   EXPECT_EQ(Get("s", "\xE4\xCF"), "dflt");
+  // C4 41 and C4 61 are two characters whose second bytes read as "A" and "a": two keys.
+  EXPECT_TRUE(Set("s", "\xC4\x41", "upper"));
+  EXPECT_TRUE(Set("s", "\xC4\x61", "lower"));
+  EXPECT_EQ(Get("s", "\xC4\x41"), "upper");
+  EXPECT_EQ(Get("s", "\xC4\x61"), "lower");
+  EXPECT_TRUE(Set("\xC4\x41x", "K", "1"));
+  EXPECT_EQ(Get("\xC4\x41X", "k"), "1");  // the single-byte letters around it still fold
+  EXPECT_EQ(Get("\xC4\x61x", "k"), "dflt");
+}
+
+TEST_F(IniProfile, AByteOrderMarkDoesNotHideTheFirstSection) {
+  Put("\xEF\xBB\xBF[Phrase1]\r\nnum=2\r\n");
+  EXPECT_EQ(Get("Phrase1", "num"), "2");
+  EXPECT_TRUE(Set("Phrase1", "num", "3"));
+  EXPECT_EQ(Contents(), "\xEF\xBB\xBF[Phrase1]\r\nnum=3\r\n");
+  EXPECT_TRUE(WritePrivateProfileStringA("Phrase1", std::nullopt, std::nullopt, Path()));
+  EXPECT_EQ(Contents(), "\xEF\xBB\xBF");
+}
+
+TEST_F(IniProfile, ABareCarriageReturnEndsALine) {
+  struct Case {
+    QByteArray file;
+    QByteArray after;  // the file once s/k2 is set to 2
+  } cases[] = {
+      {"[s]\rk=1\r", "[s]\rk=1\rk2=2\r"},
+      {"[s]\rk=1", "[s]\rk=1\rk2=2"},
+      {"[t]\rx=0\r", "[t]\rx=0\r[s]\rk2=2\r"},
+      {"[s]\r\nk=1\rk3=3\n", "[s]\r\nk=1\rk3=3\nk2=2\r\n"},
+      {"[dunmere fuzz]\r", "[dunmere fuzz]\r[s]\rk2=2\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    Put(c.file);
+    if (c.file.contains("k=1")) {
+      EXPECT_EQ(Get("s", "k"), "1");
+    }
+    ASSERT_TRUE(Set("s", "k2", "2"));
+    EXPECT_EQ(Get("s", "k2"), "2");
+    EXPECT_EQ(Contents(), c.after);
+  }
 }
 
 TEST_F(IniProfile, DefaultAndSizeLimits) {
@@ -193,10 +233,29 @@ TEST_F(IniProfile, DeletingInAMissingFileCreatesNothing) {
   EXPECT_TRUE(Entries().isEmpty());
 }
 
+TEST_F(IniProfile, NamesThatReadBackAreWritten) {
+  Put("[s]\nk=1\n");
+  // "]" in a section (also as the second byte of 沒 9B 5D and 慮 91 5D) and "=" in a key.
+  const std::pair<QByteArrayView, QByteArrayView> names[] = {
+      {"s]", "k"},  {"a]b", "k"},   {"\x9B\x5D", "k"},          {"\x91\x5D\x9B\x5D", "k"},
+      {"s", "a=b"}, {"s", "a = b"}, {"\x9B\x5D", "x=\x91\x5D"},
+  };
+  for (const auto& [section, key] : names) {
+    SCOPED_TRACE(section.toByteArray().toStdString() + "/" + key.toByteArray().toStdString());
+    EXPECT_TRUE(Set(section, key, "v"));
+    EXPECT_EQ(Get(section, key), "v");
+  }
+  EXPECT_EQ(Get("s", "k"), "1");
+  EXPECT_EQ(Get("s", "a"), "b=v");  // the line "a=b=v" also sets "a", as Windows reads it
+  EXPECT_TRUE(Set("s", "a=b", std::nullopt));
+  EXPECT_EQ(Get("s", "a=b"), "dflt");
+  EXPECT_EQ(Get("s", "a = b"), "v");
+}
+
 TEST_F(IniProfile, RefusesNamesThatWouldNotReadBack) {
   Put("[s]\nk=1\n");
   const std::pair<QByteArrayView, QByteArrayView> refused[] = {
-      {"s\n[t]", "k"}, {"s]", "k"}, {"s", "k\r\nx"}, {"s", "a=b"}, {"s", "[t]"}, {"s", ";c"},
+      {"s\n[t]", "k"}, {"s\rt", "k"}, {"s", "k\r\nx"}, {"s", "[t]"}, {"s", ";c"},
   };
   for (const auto& [section, key] : refused) {
     EXPECT_FALSE(Set(section, key, "v"))
@@ -230,13 +289,14 @@ TEST_F(IniProfile, FailedWriteLosesNothing) {
 }
 
 TEST_F(IniProfile, UnreadableFileIsNotOverwritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
-  Put("[s]\nk=1\n");
-  ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
+  // Reading this process's memory from address 0 fails, for the superuser too; a write that
+  // went ahead would replace the link with a file of its own.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Path()));
   EXPECT_EQ(Get("s", "k"), "dflt");
   EXPECT_FALSE(Set("s", "k2", "2"));
-  ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner));
-  EXPECT_EQ(Contents(), "[s]\nk=1\n");
+  EXPECT_FALSE(WritePrivateProfileStringA("s", std::nullopt, std::nullopt, Path()));
+  EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(Entries(), QStringList{"test.ini"});
 }
 
 TEST_F(IniProfile, WritesNeverGoThroughALink) {
@@ -263,7 +323,7 @@ TEST_F(IniProfile, KeysWrittenTogetherGiveTheFileOfSingleWrites) {
     EXPECT_TRUE(WritePrivateProfileKeys("A", keys, Path()));
     EXPECT_EQ(Contents(), single);
   }
-  EXPECT_FALSE(WritePrivateProfileKeys("A", {{"ok", "1"}, {"a=b", "2"}}, Path()));
+  EXPECT_FALSE(WritePrivateProfileKeys("A", {{"ok", "1"}, {";c", "2"}}, Path()));
   const auto section = ReadPrivateProfileSection("a", Path());
   ASSERT_EQ(section.size(), 4u);
   EXPECT_EQ(section[0], (std::pair<QByteArray, QByteArray>{"one", "first"}));

@@ -211,6 +211,11 @@ TEST_F(WindowLinkTest, FolderOthersCouldUseIsRefused) {
        [&] { ::mkdir(path.constData(), 0700), ::chmod(path.constData(), 0770); }},
       {"a symbolic link",
        [&] { ASSERT_EQ(::symlink(elsewhere.constData(), path.constData()), 0); }},
+      {"a symbolic link named with a trailing slash",
+       [&] {
+         ASSERT_EQ(::symlink(elsewhere.constData(), path.constData()), 0);
+         qputenv("DUNMERE_WINDOWS_DIR", path + "//");
+       }},
       {"a file",
        [&] {
          QFile file(folder_);

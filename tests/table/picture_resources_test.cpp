@@ -159,13 +159,11 @@ TEST_F(PictureResources, UnwritableProgramFolderFallsBackToTheUserTemporaryFolde
 }
 
 TEST_F(PictureResources, ReadOnlyProgramFolderFallsBackToTheUserTemporaryFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  // A folder that exists and can be read but takes no new file, from the superuser neither.
+  c.sys.appDir = QStringLiteral("/proc");
   ImageStandIn image;
-  const bool loaded = table::LoadGifResource(c, 201, u"GIF", image);
-  QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_TRUE(loaded);
-  EXPECT_EQ(FilesIn(folder.path()), QStringList());
+  ASSERT_TRUE(table::LoadGifResource(c, 201, u"GIF", image));
+  EXPECT_FALSE(image.GetPicture().IsEmpty());
   EXPECT_EQ(FilesIn(userTemp.path()), QStringList());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The window shell's calls into the item plug-in, each in one place. They do nothing
+// until the item plug-in bridge is loaded and answers them.
+
+struct Client;
+
+namespace shell {
+
+// A function key pressed on the table (F1 to F6).
+void ItemPlugin_SetKeyDown(Client& c, int keyCode);
+// A window of the table was opened or closed over the item store.
+void ItemPlugin_SetBankState(Client& c);
+// The table window is back on screen: the plug-in places its windows again.
+void ItemPlugin_FixBuffPos(Client& c);
+
+}  // namespace shell

@@ -1,0 +1,273 @@
+// The table window as the player drives it with mouse and keys: hide mode and the window
+// coming back, the exit dialog's keys, the toolbar, the title bar, hover pictures and the
+// player card.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "core/commands.h"
+#include "platform/image.h"
+#include "shell/exit_dialogs.h"
+#include "shell/hover.h"
+#include "table/picture_resources.h"
+#include "tests/core/table_frames.h"
+#include "tests/harness/test_client.h"
+#include "tests/harness/ui_driver.h"
+
+namespace {
+
+using namespace table_frames;
+namespace ui = platform::ui;
+
+constexpr uint32_t ScMinimize = 0xF020;
+constexpr uint32_t ScRestore = 0xF120;
+
+bool ShowsPicture(Client& c, const platform::PictureTarget& target, int id) {
+  platform::Image probe(c.main.Pic1);
+  table::LoadGifResource(c, id, QStringLiteral("GIF"), probe);
+  return target.GetPicture().Image() == probe.GetPicture().Image();
+}
+
+size_t Count(const std::vector<uint32_t>& numbers, uint32_t n) {
+  return static_cast<size_t>(std::count(numbers.begin(), numbers.end(), n));
+}
+
+struct Table {
+  Table() {
+    t.Start(QStringLiteral("alice$T$127.0.0.1$1$Table$7$"));
+    QByteArray login = Frame(core::CmdLogin);
+    login[11] = 0x0B;  // a turn time of 22 seconds
+    login[15] = 1;
+    Dispatch(c, login);
+  }
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  Client& c = *t.client;
+};
+
+TEST(HideMode, F1HidesEverythingAndTheRestoredWindowGetsTheLoginTurnTimeBack) {
+  Table s;
+  Client& c = s.c;
+  ui::KeyDown(c.main.Pic1, 27);
+  ASSERT_TRUE(c.frmExit.form.Visible());
+  c.core.PlayerInfo[1].NickName = QStringLiteral("bob");
+  ui::MouseMove(c.main.Tou.at(1), 0, 5, 5);
+  ASSERT_TRUE(c.Information.form.Visible());
+
+  ui::KeyDown(c.main.Pic1, 112);
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.play.ActionTime, 0);
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+  EXPECT_FALSE(c.frmExit.Loaded);  // the full hide unloads the exit dialog
+  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.Information.Loaded);
+  EXPECT_FALSE(c.Information.form.Visible());
+  ASSERT_TRUE(s.lobby.Receive(1));
+
+  // The player brings the window back, as the window manager restores it.
+  c.play.TimeoutCount = 2;
+  const size_t minimisedBefore = Count(s.lobby.Numbers(), ScMinimize);
+  c.main.form.Widget()->setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.play.ActionTime, 22);
+  EXPECT_EQ(c.play.TimeoutCount, 0);
+  ASSERT_TRUE(s.lobby.Receive(s.lobby.Messages().size() + 1));
+  EXPECT_EQ(Count(s.lobby.Numbers(), ScMinimize), minimisedBefore + 1);
+
+  // Restored again outside hide mode: the turn time stays as it is.
+  c.play.ActionTime = 5;
+  c.main.form.Widget()->setWindowState(Qt::WindowMinimized);
+  c.main.form.Widget()->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(c.play.ActionTime, 5);
+}
+
+TEST(HotKeys, EscapeTogglesTheExitDialogAndAltThenCIsNotEscape) {
+  Table s;
+  Client& c = s.c;
+  ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_TRUE(c.frmExit.form.Visible());
+  ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit.Loaded);  // hidden, not unloaded
+  ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_TRUE(c.frmExit.form.Visible());
+}
+
+TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
+  Table s;
+  Client& c = s.c;
+  ui::KeyDown(c.main.Pic1, 27);
+  ASSERT_TRUE(c.frmExit.form.Visible());
+  Dispatch(c, Frame(core::CmdHandStart));
+  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.frmExit.Loaded);
+}
+
+TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  t.Serve(kLoggedInAtFullTable);
+  t.Start(t.DirectLine(QStringLiteral("me")));
+  Client& c = *t.client;
+  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  shell::ShowExitDialog(c);
+  // A second click lands while the leave waits for its frame to go out.
+  platform::Timer again(t.clock);
+  again.SetInterval(100);
+  int clicks = 0;
+  again.OnTimer = [&] {
+    again.SetEnabled(false);
+    ++clicks;
+    c.frmExit.pbCloseMe.Click();
+  };
+  again.SetEnabled(true);
+  const size_t before = t.ServerReceived().size();
+  ui::Click(c.frmExit.pbCloseMe);
+  t.Ticks(20);
+  EXPECT_EQ(clicks, 1);
+  size_t leaves = 0;
+  for (size_t i = before; i < t.ServerReceived().size(); ++i)
+    leaves += t.ServerReceived()[i][3] == core::CmdTableStatus;
+  EXPECT_EQ(leaves, 1u);
+  ASSERT_TRUE(lobby.Receive(2));
+  EXPECT_EQ(Count(lobby.Numbers(), ScRestore), 1u);
+}
+
+TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
+  Table s;
+  Client& c = s.c;
+  auto& bar = c.main.AnNiu;
+  ui::Click(bar.at(6));
+  EXPECT_TRUE(c.Hero.form.Visible());
+  ui::Click(bar.at(5));  // the score sheet and the results exclude each other
+  EXPECT_TRUE(c.Score.form.Visible());
+  EXPECT_FALSE(c.Hero.form.Visible());
+  ui::Click(bar.at(5));
+  EXPECT_FALSE(c.Score.form.Visible());
+  ui::Click(bar.at(8));
+  EXPECT_TRUE(c.frmExit.form.Visible());
+  ui::Click(bar.at(8));
+  EXPECT_FALSE(c.frmExit.form.Visible());
+  ui::Click(bar.at(7));
+  ASSERT_EQ(s.t.process.Opened.size(), 1u);
+  EXPECT_EQ(s.t.process.Opened[0], QStringLiteral("http://") + c.settings.WebSite +
+                                       QStringLiteral("/gameinfo/dnmj/index.php"));
+
+  ui::Click(bar.at(4));  // hide: the short hide and the windows it closes itself
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+  EXPECT_EQ(c.play.ActionTime, 22);  // the short hide leaves the turn time
+}
+
+TEST(Toolbar, HoverPicturesComeAndGoWithThePointer) {
+  Table s;
+  Client& c = s.c;
+  const auto& ids = c.table.ButtonGifIds;
+  ui::MouseMove(c.main.AnNiu.at(3), 0, 5, 5);
+  EXPECT_TRUE(c.table.ButtonHover[3]);
+  EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(3), ids[9].toInt()));
+  ui::MouseMove(c.main.AnNiu.at(2), 0, 5, 5);
+  EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(2), ids[5].toInt()));  // "开始" before a hand
+  ui::MouseMove(c.main.Pic1, 0, 400, 300);
+  EXPECT_FALSE(c.table.ButtonHover[3]);
+  EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(3), ids[8].toInt()));
+  EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(2), ids[4].toInt()));
+}
+
+TEST(HoverPictures, PhraseButtonsStayLitUntilTheLocationStrip) {
+  Table s;
+  Client& c = s.c;
+  EXPECT_TRUE(c.main.imgword1.GetPicture().Image().isNull());
+  ui::MouseMove(c.main.imgword1, 0, 3, 3);
+  EXPECT_TRUE(ShowsPicture(c, c.main.imgword1, 501));
+  ui::MouseMove(c.main.Pic1, 0, 400, 300);
+  EXPECT_TRUE(ShowsPicture(c, c.main.imgword1, 501));  // the table does not restore it
+  ui::MouseMove(c.main.imgLocation, 0, 390, 37);
+  EXPECT_TRUE(ShowsPicture(c, c.main.imgword1, 500));
+  EXPECT_FALSE(c.shell.Phrase1Hover);
+}
+
+TEST(HoverPictures, MultiplierTooltipsNameTheValueShown) {
+  Table s;
+  Client& c = s.c;
+  c.main.imgBeishu.SetVisible(true);
+  c.main.lblDifen.SetVisible(true);
+  c.main.imgBeishu.SetToolTipText(QStringLiteral("before"));
+  c.table.DiceDouble = 0;
+  shell::DiceMultiplier_MouseMove(c);
+  EXPECT_EQ(c.main.imgBeishu.ToolTipText(), QStringLiteral("before"));
+  c.table.DiceDouble = 1;
+  c.main.lblDifen.SetCaption(QStringLiteral("4"));
+  shell::DiceMultiplier_MouseMove(c);
+  EXPECT_EQ(c.main.imgBeishu.ToolTipText(), QStringLiteral("骰子加倍 ×4"));
+  EXPECT_EQ(c.main.lblDifen.ToolTipText(), QStringLiteral("骰子加倍 ×4"));
+}
+
+TEST(PlayerCard, ShowsTheSeatsProfileAndOnlyOneAtATime) {
+  Table s;
+  Client& c = s.c;
+  auto& bob = c.core.PlayerInfo[2];
+  bob.NickName = QStringLiteral("<b>bob</b>");
+  bob.Sex = 0;
+  bob.Location = QStringLiteral("江南");
+  bob.Points = -12;
+  bob.Credit = 2.5;
+  bob.WinCount = 7;
+  ui::MouseMove(c.main.Nid.at(3), 0, 2, 2);  // an empty seat shows no card
+  EXPECT_FALSE(c.Information.form.Visible());
+  ui::MouseMove(c.main.Tou.at(2), 0, 5, 5);
+  ASSERT_TRUE(c.Information.form.Visible());
+  const auto& inf = c.Information.Inf;
+  EXPECT_EQ(inf.at(0).Caption(), QStringLiteral("<b>bob</b>"));
+  EXPECT_EQ(inf.at(1).Caption(), QStringLiteral("女"));
+  EXPECT_EQ(inf.at(2).Caption(), QStringLiteral("江南"));
+  EXPECT_EQ(inf.at(3).Caption(), QStringLiteral("-12"));
+  EXPECT_EQ(inf.at(4).Caption(), QStringLiteral("2.5"));
+  EXPECT_EQ(inf.at(7).Caption(), QStringLiteral("7"));
+  const auto& m = c.main;
+  EXPECT_DOUBLE_EQ(c.Information.form.Top(), m.Pic1.Top() + m.form.Top() + 0.11 * m.Pic1.Height());
+  EXPECT_DOUBLE_EQ(c.Information.form.Left(), m.Pic1.Left() + m.form.Left() + 341);
+  EXPECT_NEAR(c.Information.form.Widget()->windowOpacity(), 200 / 255.0, 0.01);
+  ui::MouseMove(c.main.Pic1, 0, 400, 300);
+  EXPECT_FALSE(c.Information.form.Visible());
+}
+
+TEST(TitleBar, CloseMinimiseAndDragOnALargeScreen) {
+  harness::TestClient t(1280, 1024);
+  harness::TestLobby lobby;
+  t.Start(QStringLiteral("alice$T$127.0.0.1$1$Table$7$"));
+  Client& c = *t.client;
+  auto& m = c.main;
+  EXPECT_EQ(m.form.Width(), 1040);
+  EXPECT_NEAR(m.ImgClose.at(0).Left() + 16 + 70 / 15.0, 1040, 1e-9);
+  EXPECT_EQ(m.ImgClose.at(0).ToolTipText(), QStringLiteral("关闭"));
+  ui::MouseMove(m.ImgClose.at(0), 0, 8, 8);
+  EXPECT_FALSE(c.shell.TitleButtonsNormal);
+  EXPECT_EQ(m.ImgClose.at(0).GetPicture().Image(), m.ImgClose.at(2).GetPicture().Image());
+  ui::MouseMove(m.LbMove, 0, 40, 5);
+  EXPECT_EQ(m.ImgClose.at(0).GetPicture().Image(), m.ImgClose.at(1).GetPicture().Image());
+
+  ui::Click(m.ImgClose.at(0));
+  EXPECT_TRUE(c.frmExit.form.Visible());
+  ui::Click(m.ImgClose.at(0));
+  EXPECT_FALSE(c.frmExit.form.Visible());
+
+  // A right press does nothing; a left drag moves the window with the pointer.
+  c.talk.form.Show();
+  ui::MouseDown(m.LbMove, 2, 0, 40, 5);
+  ui::MouseUp(m.LbMove, 2, 0, 40, 5);
+  EXPECT_TRUE(c.talk.form.Visible());
+  ui::MouseDown(m.LbMove, 1, 0, 40, 5);
+  EXPECT_FALSE(c.talk.form.Visible());
+  ui::MouseMove(m.LbMove, 0, 70, 25);
+  ui::MouseUp(m.LbMove, 1, 0, 40, 5);
+  EXPECT_EQ(m.form.Left(), 30);
+  EXPECT_EQ(m.form.Top(), 20);
+
+  ui::Click(m.ImgMin.at(0));
+  EXPECT_EQ(m.form.WindowState(), vbMinimized);
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+}
+
+}  // namespace
