@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -135,11 +136,17 @@ struct LineBreak {
   qsizetype next;  // first byte after it
 };
 LineBreak NextLineBreak(QByteArrayView text, qsizetype begin) {
-  for (qsizetype i = begin; i < text.size(); ++i) {
-    if (text[i] == '\n') return {i, i + 1};
-    if (text[i] == '\r') return {i, i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1};
+  // Two vectorised searches instead of a loop over every byte: a long file reads fast.
+  const char* data = text.data();
+  const auto* lf = static_cast<const char*>(
+      std::memchr(data + begin, '\n', static_cast<size_t>(text.size() - begin)));
+  const qsizetype lfAt = lf ? lf - data : text.size();
+  if (const auto* cr = static_cast<const char*>(
+          std::memchr(data + begin, '\r', static_cast<size_t>(lfAt - begin)))) {
+    const qsizetype i = cr - data;
+    return {i, i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1};
   }
-  return {text.size(), text.size()};
+  return {lfAt, lf ? lfAt + 1 : lfAt};
 }
 
 // A UTF-8 byte-order mark, which an editor may put in front of the first line.
