@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/window_link.h"
 #include "play/state.h"
+#include "results/item_state.h"
 #include "results/score_windows.h"
 #include "results/state.h"
 #include "shell/exit_dialogs.h"
@@ -53,6 +54,7 @@ struct Client {
   watch::State watch;
   shell::State shell;
   results::State results;
+  results::ItemState items;
 
   MainForm main;
   TalkForm talk;

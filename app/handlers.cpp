@@ -10,6 +10,9 @@
 #include "play/stake_choice.h"
 #include "play/table_input.h"
 #include "results/score_windows.h"
+#include "results/item_bridge.h"
+#include "results/item_notices.h"
+#include "results/treasure_boxes.h"
 #include "shell/chat.h"
 #include "shell/chat_log.h"
 #include "shell/hot_keys.h"
@@ -52,6 +55,9 @@ void ConnectHandlers(Client& c) {
   m.form.Unload = GuardedHandler(c, [&c](int&) { core::Form_Unload(c); });
   m.Pic1.KeyDown =
       GuardedHandler(c, [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); });
+  m.TimerProp.OnTimer = GuardedHandler(c, [&c] { results::TimerProp_Timer(c); });
+  m.ImgProp.Click = GuardedHandler(c, [&c](int index) { results::ImgProp_Click(c, index); });
+  m.Bank.Click = GuardedHandler(c, [&c] { results::Bank_Click(c); });
   results::ConnectScoreWindows(c);
   shell::ConnectChatHandlers(c);
   shell::ConnectChatLogHandlers(c);

@@ -67,7 +67,8 @@ MainForm::MainForm(platform::Clock& clock)
       TimerBong(clock),
       TimerKeepAlive(clock),
       TimerShuffle(clock),
-      TimerChat(clock) {
+      TimerChat(clock),
+      TimerProp(clock) {
   form.SetCaption(QStringLiteral("Dunmere麻将"));
   form.SetBackColor(QColor(0x20, 0x10, 0x08));
   Pic1.Move(0, 0, 1024, 768);
@@ -162,6 +163,7 @@ MainForm::MainForm(platform::Clock& clock)
   TimerKeepAlive.SetInterval(5000);
   TimerShuffle.SetInterval(1000);
   TimerChat.SetInterval(800);
+  TimerProp.SetInterval(50);
 }
 
 TalkForm::TalkForm() : Text1(form), Label1(form) {

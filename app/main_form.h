@@ -86,6 +86,7 @@ struct MainForm {
   platform::Timer TimerKeepAlive;  // the 5 s keep-alive
   platform::Timer TimerShuffle;
   platform::Timer TimerChat;  // ends the pause after a typed chat line
+  platform::Timer TimerProp;  // item notices and the treasure-box animation
   platform::Winsock Winsock1;
 };
 

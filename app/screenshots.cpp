@@ -7,7 +7,9 @@
 #include "app/client.h"
 #include "shell/chat.h"
 #include "shell/chat_log.h"
+#include "shell/hover.h"
 #include "shell/phrases.h"
+#include "shell/player_card.h"
 #include "shell/sound_settings.h"
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 QImage TableWithWindows(Client& c) {
   QImage shot = c.main.form.Grab();
   QPainter p(&shot);
-  for (platform::Form* window : {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Score.form}) {
+  for (platform::Form* window :
+       {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Information.form, &c.Score.form}) {
     if (window->Visible())
       p.drawImage(QPointF(window->Left() - c.main.form.Left(), window->Top() - c.main.form.Top()),
                   window->Grab());
@@ -28,7 +31,8 @@ QImage TableWithWindows(Client& c) {
 
 // The demo's player answers the private line it was sent: the chat log is opened, a reply
 // to the sender started from the portrait, a quick phrase sent, and the sound settings
-// looked at, one step a second, so that every window is seen once.
+// looked at; then the pointer lights a phrase button and rests on the left player's portrait,
+// which opens the player card; one step a second, so that every window is seen once.
 class DemoPlayer {
  public:
   void Step(Client& c) {
@@ -48,6 +52,14 @@ class DemoPlayer {
         break;
       case 6:
         shell::ToggleSoundSettings(c);
+        shell::imgword1_MouseMove(c);
+        break;
+      case 8:
+        shell::imgLocation_MouseMove(c);
+        shell::Tou_MouseMove(c, 1);
+        break;
+      case 10:
+        shell::HidePlayerCard(c);
         break;
       default:
         break;

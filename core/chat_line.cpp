@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/frame_text.h"
 #include "core/general.h"
+#include "results/item_bridge.h"
 #include "shell/chat_filter.h"
 #include "shell/sound.h"
 #include "shell/voice.h"
@@ -21,26 +22,6 @@ constexpr int ChatLogMaxLines = 500;
 // Item messages travel as chat frames marked by this word at 236-239.
 constexpr uint32_t ItemWordA = 272;
 constexpr uint32_t ItemWordB = 260;
-
-void ShowInTicker(Client& c, const QString& line) {
-  auto& top = c.main.Sysmsg.at(0);
-  auto& bottom = c.main.Sysmsg.at(1);
-  // A list line ends at its first NUL, as the chat log's does.
-  const QString shown = line.left(TickerLength).section(QChar(0), 0, 0);
-  if (bottom.ListCount() == 0 && top.ListCount() == 0) {
-    top.Clear();
-    top.AddItem(shown);
-  } else if (bottom.ListCount() == 0) {
-    bottom.Clear();
-    bottom.AddItem(shown);
-  } else {
-    const QString moved = bottom.List(0);
-    top.Clear();
-    top.AddItem(moved);
-    bottom.Clear();
-    bottom.AddItem(shown);
-  }
-}
 
 // The name a line shows for relative seat `rel`: the own seat is "你".
 QString SpeakerName(const Client& c, int rel) {
@@ -80,9 +61,29 @@ void AddToChatLog(Client& c, const QString& line) {
   if (log.ListCount() > 0) log.SetTopIndex(log.ListCount() - 1);
 }
 
+void AddTickerLine(Client& c, const QString& line) {
+  auto& top = c.main.Sysmsg.at(0);
+  auto& bottom = c.main.Sysmsg.at(1);
+  // A list line ends at its first NUL, as the chat log's does.
+  const QString shown = line.section(QChar(0), 0, 0);
+  if (bottom.ListCount() == 0 && top.ListCount() == 0) {
+    top.Clear();
+    top.AddItem(shown);
+  } else if (bottom.ListCount() == 0) {
+    bottom.Clear();
+    bottom.AddItem(shown);
+  } else {
+    const QString moved = bottom.List(0);
+    top.Clear();
+    top.AddItem(moved);
+    bottom.Clear();
+    bottom.AddItem(shown);
+  }
+}
+
 void ShowLogLine(Client& c, const QString& line) {
   AddToChatLog(c, line);
-  ShowInTicker(c, line);
+  AddTickerLine(c, line.left(TickerLength));
 }
 
 void ShowChatFrame(Client& c) {
@@ -90,8 +91,8 @@ void ShowChatFrame(Client& c) {
   const Frame& raw = f.RecvRaw;
   const uint32_t itemWord = (uint32_t{raw[236]} << 24) | (uint32_t{raw[237]} << 16) |
                             (uint32_t{raw[238]} << 8) | raw[239];
-  // Item messages belong to the item plug-in, which is not loaded at this table.
-  if (itemWord == ItemWordA || itemWord == ItemWordB) return;
+  // Item messages belong to the item plug-in; they are never shown.
+  if (itemWord == ItemWordA || itemWord == ItemWordB) return results::PassItemFrame(c);
 
   QString line = DecodeFrameText(raw, ChatTextStart, ChatTextEnd, false);
   const uint8_t senderBit = raw[6] & 0x0F;

@@ -13,5 +13,7 @@ void ShowChatFrame(Client& c);
 void AddToChatLog(Client& c, const QString& line);
 // Appends `line` to the chat log (wrapped) and to the ticker (cut to 45 characters).
 void ShowLogLine(Client& c, const QString& line);
+// Puts `line` on the two-line ticker, moving the lines up once both are used.
+void AddTickerLine(Client& c, const QString& line);
 
 }  // namespace core

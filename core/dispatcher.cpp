@@ -18,6 +18,7 @@
 #include "play/discard_flight.h"
 #include "play/reveal_hand.h"
 #include "play/stake_choice.h"
+#include "results/item_bridge.h"
 #include "table/hand_start.h"
 #include "watch/seat_snapshot.h"
 
@@ -53,9 +54,8 @@ void Route(Client& c) {
     case CmdSettleDetail: return OnSettleDetail(c);
     case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
     default:
-      // Item messages (44, 45, 46 and every unassigned number) belong to the item
-      // plug-in, which is not loaded at this table: they are dropped.
-      return;
+      // Item messages: 44, 45, 46 and every unassigned number.
+      return results::OnItemMessage(c);
   }
 }
 

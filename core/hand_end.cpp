@@ -5,7 +5,7 @@
 #include "core/general.h"
 #include "platform/runtime_error.h"
 #include "results/drawn_sheet.h"
-#include "results/item_hooks.h"
+#include "results/item_bridge.h"
 #include "results/settlement_sheet.h"
 #include "results/sheet_players.h"
 
@@ -65,9 +65,8 @@ bool DrawnSheetShown(const Client& c) { return c.results.SheetRowHandNo == c.cor
 
 void OnDrawnHand(Client& c) {
   results::ShowSheetPlayers(c);
-  if (results::ItemPluginLoaded(c)) {
-    c.results.DrawSheetPending = true;
-    results::HandEndToPlugin(c);
+  // With the item plug-in the sheet follows its end-of-hand display.
+  if (results::HandOverSheet(c, true)) {
     c.core.tasks.DeferCmd21 = false;
     return;
   }
@@ -96,7 +95,7 @@ void OnHandScore(Client& c) {
   const int s = MessageSeat(c);
   c.core.settle.BaseStake = ReadBaseStake(raw);
   const bool drawn = raw[DrawnByte] == 1;
-  if (drawn && DrawnSheetShown(c) && !results::ItemPluginLoaded(c)) {
+  if (drawn && DrawnSheetShown(c) && !c.items.Loaded()) {
     t.DeferCmd21 = false;
   } else {
     for (auto& list : c.Score.State) list.Clear();
@@ -122,8 +121,7 @@ void OnSettleDetail(Client& c) {
   settle.SettleNote = DecodeNote(raw);
   if (settle.SettleMsgCount < 4) return;
   settle.SettleMsgCount = 0;
-  if (!results::ItemPluginLoaded(c)) return results::ShowSettlement(c);
-  results::HandEndToPlugin(c);
+  if (!results::HandOverSheet(c, false)) results::ShowSettlement(c);
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "core/lobby_link.h"
 #include "core/user_records.h"
 #include "platform/window_link.h"
+#include "results/item_bridge.h"
 #include "results/score_history.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
@@ -113,6 +114,8 @@ void ResetToIdle(Client& c) {
   c.core.tasks.DeferCmd21 = false;
   c.core.tasks.DeferredLeft.clear();
   CloseSocket(c);
+  // Before the seats and sheets are cleared: a sheet the plug-in still held is taken in.
+  results::UnloadItemPlugin(c, 0);
   ClearSeats(c);
   ClearResultWindows(c);
   const QString history = results::ScoreHistoryPath(c);

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
+#include "results/item_bridge.h"
 #include "platform/dialogs.h"
 #include "shell/exit_dialogs.h"
 
@@ -49,6 +50,7 @@ void OnLoginResult(Client& c) {
   t.DeferCmd21 = false;
   c.core.GameStarted = false;
   c.results.SettleTotals.fill(0);
+  c.core.HandPlayedSinceLogin = false;
   c.main.TimerKeepAlive.SetEnabled(true);
   shell::UnloadOtherExit(c);  // an ended table's notice does not stay over the next table
   c.core.ConnectRequested = false;
@@ -84,8 +86,10 @@ void OnReconnectResult(Client& c) {
     c.core.Reconnected = true;
     ShowStatus(c, QStringLiteral("正在重连服务器，请等待...！"));
     c.core.tasks.SendOn = true;
+    results::ItemLoginState(c, true);
     return;
   }
+  results::UnloadItemPlugin(c, 0);
   c.sys.dialogs.MsgBox(QStringLiteral("重连服务器失败，退出后请重新入座！"), c.settings.AppTitle);
   RestoreLobbyAndEnd(c);
 }

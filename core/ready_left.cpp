@@ -9,6 +9,7 @@
 #include "core/seats.h"
 #include "core/user_records.h"
 #include "platform/dialogs.h"
+#include "results/item_bridge.h"
 #include "shell/shuffle_display.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -55,8 +56,9 @@ void ClearLeaversSeat(Client& c, int k) {
 
 void StartReadyCountdown(Client& c, int seconds) {
   auto& m = c.main;
+  // The mark keeps the clock's last second, as the turn clock's does: the tick that starts
+  // the countdown already counts its first second.
   c.core.tasks.ReadyTimerOn = true;
-  c.core.tasks.ReadyClockMark = c.sys.clock.MonotonicMs();
   c.play.Countdown = seconds;
   ShowClockSeconds(c, c.play.Countdown);
   m.Number.SetVisible(true);
@@ -105,8 +107,12 @@ void OnPlayerLeft(Client& c) {
   CloseShufflePanel(c);
   const QString name = LeaverName(raw);
   if (!name.isEmpty() && name == c.table.Players[0].Name) return c.sys.process.End();
-  for (int k = 1; k <= 3 && !name.isEmpty(); ++k)
-    if (c.table.Players[k].Name == name) ClearLeaversSeat(c, k);
+  for (int k = 1; k <= 3 && !name.isEmpty(); ++k) {
+    if (c.table.Players[k].Name != name) continue;
+    ClearLeaversSeat(c, k);
+    results::ItemClearUser(c, k);
+  }
+  results::ItemSeatsReset(c);
   // Every seat is drawn again with the next game, the own one included.
   for (auto& player : c.table.Players) player.SeatBit = 0;
   if (c.table.ContinueArmed) {

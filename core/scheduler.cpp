@@ -12,6 +12,7 @@
 #include "platform/window_link.h"
 #include "play/stake_choice.h"
 #include "play/timeout.h"
+#include "results/item_bridge.h"
 #include "shell/hot_keys.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -79,6 +80,7 @@ void GiveUpSilentConnection(Client& c) {
   auto& ticker = c.main.Sysmsg.at(0);
   ticker.Clear();
   ticker.AddItem(QStringLiteral("已经与服务器断开连接，请重新入座！"));
+  results::UnloadItemPlugin(c, 0);
   c.main.form.SetWindowState(vbMinimized);
   RestoreLobby(c);
   c.core.TableInitDone = false;
@@ -184,7 +186,10 @@ void RunTurnClock(Client& c) {
   p.PlayMode = 3;
   if (!c.shell.HiddenAutoPlay) {
     ++p.TimeoutCount;
-    if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit) shell::Pic1_KeyDown(c, KeyF1, 0);
+    if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit) {
+      results::ItemKeyDown(c, KeyF1);
+      shell::Pic1_KeyDown(c, KeyF1, 0);
+    }
   }
   HideClock(c);
   p.Countdown = p.ActionTime;
@@ -224,6 +229,7 @@ void RunBalloons(Client& c) {
 void RunWatchdog(Client& c) {
   auto& t = c.core.tasks;
   if (c.main.Winsock1.State() == platform::sckConnected) return;
+  results::ItemLoginState(c, false);
   if (!platform::FindWindowA(c.core.start.LobbyTitle)) return c.sys.process.End();
   if (!c.core.ReconnectAllowed) return;
   c.core.LoggedIn = false;
@@ -296,6 +302,7 @@ void TimerBong_Timer(Client& c) {
   // A tick in which the client went idle leaves the tick timer stopped.
   if (ended() || t.IdleEpoch != epoch) return;
   c.main.TimerBong.SetEnabled(true);
+  results::RunItemStep(c);
 }
 
 void SendLoginFrame(Client& c) {
@@ -306,6 +313,7 @@ void SendLoginFrame(Client& c) {
   c.main.Winsock1.SendData(QByteArrayView(login.data(), FrameSize));
   t.WatchdogOn = true;
   t.WatchdogTicks = 0;
+  results::ItemLoginState(c, true);
 }
 
 void Winsock1_Connect(Client& c) {

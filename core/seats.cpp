@@ -5,6 +5,7 @@
 #include "core/lobby_link.h"
 #include "core/ready_left.h"
 #include "core/user_records.h"
+#include "results/item_bridge.h"
 #include "shell/voice.h"
 #include "table/compass.h"
 #include "table/picture_resources.h"
@@ -45,6 +46,7 @@ void ShowWealthDisplay(Client& c, bool on) {
 
 // A record of the own seat by its seat bit: only the room's multiplier is taken.
 void UpdateOwnSeat(Client& c) {
+  results::ItemSetUserinfo(c, 0);
   c.core.WealthDouble = ReadInt32(c.core.frames.RecvRaw, UserWealthOffset);
   if (c.core.WealthDouble != 0) {
     c.table.Wealth[0] = c.core.WealthDouble;
@@ -76,6 +78,7 @@ void FileRecord(Client& c, int row, const QString& account) {
     m.OK.at(row).ZOrder(0);
   }
   ParseUserInfo(info, raw);
+  results::ItemSetUserinfo(c, row);
   TableReadyCheck(c);
   ShowPlayerCaptions(c, row);
   if (c.core.PlayerCount == 3 && !c.core.TableInitDone) {
@@ -141,15 +144,17 @@ void OnSeatName(Client& c) {
       break;
     }
   }
-  if (ownIndex < 0) return;  // the own account is not seated: the seats stay as they were
-  for (int k = 0; k < 4; ++k) {
+  // The own account not seated: the seats stay as they were.
+  for (int k = 0; k < 4 && ownIndex >= 0; ++k) {
     table::Player& p = t.Players[k];
     p.SeatBit = IndexToBit(static_cast<uint8_t>((ownIndex + 4 - k) & 3));
     p.Name = c.core.SeatNames[BitToIndex(p.SeatBit)];
   }
+  for (int k = 1; k <= 3; ++k) results::ItemClearUser(c, k);
 }
 
 void OnUserInfo(Client& c) {
+  results::LoadOnProfile(c);
   auto& info = c.core.frames.info;
   info.Seat &= 0x0F;
   const uint8_t seat = info.Seat;

@@ -12,6 +12,7 @@
 #include "core/socks5.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "results/item_bridge.h"
 #include "shell/skin_frame.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -231,6 +232,8 @@ void Form_Load(Client& c, const QString& commandLine) {
 void Form_Unload(Client& c) {
   if (c.shell.MusicOn) shell::StopMusic(c);
   if (c.shell.SoundOn) shell::StopWave(c);
+  results::UnloadItemPlugin(c, 1);
+  c.items.ItemPlugin.reset();
   c.sys.process.End();
 }
 

@@ -101,6 +101,8 @@ struct State {
   bool TableInitDone = false;
   bool LeaveOnReady = false;
   bool GameStarted = false;
+  // A hand has started since the login: the item plug-in resets its seats once.
+  bool HandPlayedSinceLogin = false;
   bool ReadyPressed = false;
   int PlayerCount = 0;
   int16_t HandNo = 0;

@@ -10,6 +10,7 @@
 #include "core/seats.h"
 #include "core/startup.h"
 #include "core/user_records.h"
+#include "results/item_bridge.h"
 #include "shell/dialog_style.h"
 #include "shell/shuffle_display.h"
 
@@ -68,6 +69,7 @@ void EmptyOtherSeats(Client& c) {
     VacateSeat(c, k);
     ClearSeatCaptions(c, k);
     c.main.Sysmsg.at(0).Clear();
+    results::ItemClearUser(c, k);
   }
 }
 
@@ -79,6 +81,7 @@ void OnPlayersLeft(Client& c) {
   c.core.GameRunning = false;
   c.core.LeaveOnReady = true;
   if (RelOf(c, IndexToBit(BitToIndex(leavers))) == 0) {
+    results::UnloadItemPlugin(c, 0);
     c.main.Winsock1.Close();
     return Form_Unload(c);
   }
@@ -97,6 +100,7 @@ void OnPlayersLeft(Client& c) {
   ticker.at(1).AddItem(names + QStringLiteral("请退出重新开始游戏."));
   shell::ShowCentred(c, c.Hero.form);
   shell::ShowOtherExit(c, QStringLiteral("玩家") + names + QStringLiteral("退出了游戏！游戏结束！"));
+  results::ItemTableEnded(c);
   c.main.Winsock1.Close();
   SendLeave(c);
   if (c.core.start.WatchMode) EndWatching(c);
@@ -144,6 +148,7 @@ void GiveUpTable(Client& c) {
   const bool changeRoom = (c.core.frames.RecvRaw[RoomChangeMaskByte] & ownBit) != 0;
   shell::ShowOtherExit(c, changeRoom ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
                                      : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
+  results::ItemTableEnded(c);
   t.LoginOn = false;
   c.core.ReconnectAllowed = false;
   t.WatchdogOn = false;
@@ -155,6 +160,7 @@ void GiveUpTable(Client& c) {
     DropPlayerCount(c);
     VacateSeat(c, k);
     ClearSeatCaptions(c, k);  // the ticker keeps the line that says who is short
+    results::ItemClearUser(c, k);
     if (c.core.WealthDouble != 0) c.table.Wealth[k] = 0;
     ShowShortSeatWealth(c);
   }

@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <memory>
@@ -12,8 +13,43 @@ namespace {
 // Room around a line's text, in pixels.
 constexpr int kLineMargin = 2;
 
+// Every line of a list box is this high.
+int LineHeight(const QFont& font) { return QFontMetrics(font).height() + kLineMargin; }
+
+// A box shorter than one row of its font, as the one-line ticker is at 8 pt, would show only
+// the top of its characters: it drops its frame and its row is centred on the box, so only
+// the row's empty edges are cut and the characters stand whole. Taller boxes are left alone.
+class ListView final : public QListWidget {
+ public:
+  explicit ListView(QWidget* parent)
+      : QListWidget(parent), framed_(frameShape()), framedWidth_(frameWidth()) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListWidget::resizeEvent(event);
+    Fit();
+  }
+  void changeEvent(QEvent* event) override {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
+  }
+
+ private:
+  void Fit() {
+    const int row = LineHeight(font());
+    const bool oneRow = height() < row + 2 * framedWidth_;
+    setFrameShape(oneRow ? QFrame::NoFrame : framed_);
+    const int top = oneRow ? (height() - row) / 2 : 0;
+    const int bottom = oneRow ? height() - row - top : 0;
+    setViewportMargins(0, top, 0, bottom);
+  }
+
+  const QFrame::Shape framed_;
+  const int framedWidth_;
+};
+
 QListWidget* MakeList(QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ListView(parent);
   // Scrolling by whole lines makes the scroll position the top line's index.
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setTextElideMode(Qt::ElideNone);
@@ -41,7 +77,7 @@ void ListBox::SizeLine(QListWidgetItem& item) const {
   // lines again when one is added or the list scrolls: a long chat log stays cheap.
   const QFontMetrics metrics(View().font());
   item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * kLineMargin,
-                         lineHeight_ > 0 ? lineHeight_ : metrics.height() + kLineMargin));
+                         lineHeight_ > 0 ? lineHeight_ : LineHeight(View().font())));
 }
 
 void ListBox::AddItem(const QString& text, int index) {

@@ -5,6 +5,7 @@
 #include "platform/runtime_error.h"
 #include "play/discard_rows.h"
 #include "play/tile_faces.h"
+#include "results/item_bridge.h"
 #include "shell/sound.h"
 #include "table/tail_slide.h"
 #include "table/tile_pictures.h"
@@ -126,6 +127,7 @@ void DealTiles(Client& c, uint8_t seatBit, int count, const std::array<int16_t, 
 
 void OnDealFour(Client& c) {
   auto& m = c.main;
+  if (c.table.Players[0].ConcealedCount == 0 && c.items.Loaded()) results::ResetItemDisplay(c);
   for (int i = 0; i <= 2; ++i) {
     m.operZ.at(i).SetVisible(false);
     m.operZ.at(i).SetEnabled(false);

@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "core/general.h"
-#include "results/item_hooks.h"
+#include "results/item_bridge.h"
 #include "results/score_history.h"
 #include "results/score_windows.h"
 #include "results/sheet_end.h"
@@ -42,9 +42,9 @@ void ShowDrawSheet(Client& c) {
     core::UserInfo& info = c.core.PlayerInfo[s];
     list.AddItem(Drawn);
     r.SettleScores[s] = 0;
-    if (!r.ItemResults[s].isEmpty()) {
+    if (!c.items.ItemResults[s].isEmpty()) {
       list.AddItem(QString());
-      for (const QString& part : r.ItemResults[s].split(QLatin1Char('|'))) list.AddItem(part);
+      for (const QString& part : c.items.ItemResults[s].split(QLatin1Char('|'))) list.AddItem(part);
       list.AddItem(QString());
       TakeBoxGold(c, s);
     }

@@ -8,7 +8,7 @@
 #include "app/client.h"
 #include "core/gbk.h"
 #include "core/general.h"
-#include "results/item_hooks.h"
+#include "results/item_bridge.h"
 #include "results/pattern_lines.h"
 #include "results/score_history.h"
 #include "results/score_windows.h"
@@ -110,7 +110,7 @@ double SubtotalDivisor(const Client& c) {
 void AddItemResults(Client& c, int s) {
   platform::ListBox& list = c.Score.State.at(s);
   list.AddItem(QString());
-  for (QString part : c.results.ItemResults[s].split(QLatin1Char('|'))) {
+  for (QString part : c.items.ItemResults[s].split(QLatin1Char('|'))) {
     const double colour = LeadingNumber(part.right(8));
     if (colour >= 0 && colour <= MaxColour) {
       const auto bgr = static_cast<int>(colour);
@@ -189,7 +189,7 @@ void ShowSettlement(Client& c) {
     const QString unit = AmountUnit(c, s);
     list.AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) + unit);
     list.SetForeColor(Qt::black);
-    if (!r.ItemResults[s].isEmpty()) AddItemResults(c, s);
+    if (!c.items.ItemResults[s].isEmpty()) AddItemResults(c, s);
     c.main.Cash.at(s).SetCaption(SheetNumber(c.core.PlayerInfo[s].Gold) + unit);
     lists.at(s + 4).AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) + unit);
     grades[s] = core::PadRight(SheetNumber(r.SettleScores[s]), 9) + unit;

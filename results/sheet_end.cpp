@@ -26,6 +26,16 @@ void AddResultsRow(Client& c, const std::array<QString, 4>& grades) {
   for (int s = 0; s < 4; ++s) c.Hero.Grade.at(s).AddItem(grades[s]);
 }
 
+void TakeBoxGold(Client& c, int s) {
+  ItemState& it = c.items;
+  c.results.SettleScores[s] += it.BoxGold[s];
+  c.core.PlayerInfo[s].Gold += it.BoxGold[s];
+  c.results.SettleTotals[s] += it.BoxGold[s];
+  it.BoxGold[s] = 0;
+  it.ItemResults[s].clear();
+  for (auto& owners : it.BoxOwners) owners.fill(QString());
+}
+
 void ArmNextHand(Client& c) {
   if (c.core.start.WatchMode) return;
   core::StartReadyCountdown(c, 15);

@@ -19,6 +19,10 @@ QString AmountUnit(const Client& c, int s);
 // and unit). A hand that has its row already keeps it, so that row r stays hand r + 1.
 void AddResultsRow(Client& c, const std::array<QString, 4>& grades);
 
+// The seat's box gold from the item plug-in joins its amount, gold and total; its item
+// results are used up.
+void TakeBoxGold(Client& c, int s);
+
 // The READY countdown of the next hand starts at 15 seconds (not in watch mode).
 void ArmNextHand(Client& c);
 // The ticker asks the player to continue; the ready button works again.

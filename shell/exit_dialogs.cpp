@@ -2,7 +2,9 @@
 
 #include "app/client.h"
 #include "core/event_guard.h"
+#include "core/general.h"
 #include "core/leaving.h"
+#include "results/item_bridge.h"
 #include "shell/dialog_style.h"
 #include "table/picture_resources.h"
 
@@ -101,6 +103,11 @@ void frmExit_pbCancel_Click(Client& c) { UnloadExitDialog(c); }
 void frmExit_pbCloseMe_Click(Client& c) {
   if (c.frmExit.Leaving) return;
   c.frmExit.Leaving = true;
+  if (c.items.Loaded()) {
+    // The plug-in stores the player's items before the table goes.
+    results::ItemBeforeLeaving(c);
+    core::WaitSeconds(c, 0.25);
+  }
   c.core.GameRunning = false;
   if (c.main.Winsock1.State() == platform::sckConnected) {
     c.core.tasks.WatchdogOn = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The window shell's calls into the item plug-in, each in one place. They do nothing
-// until the item plug-in bridge is loaded and answers them.
+// while the plug-in is not loaded.
 
 struct Client;
 

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "core/event_guard.h"
+#include "results/item_bridge.h"
 #include "shell/dialog_style.h"
 #include "shell/sound.h"
 #include "table/picture_resources.h"
@@ -151,9 +152,7 @@ void VosSet_Form_Load(Client& c) {
 
 }  // namespace
 
-void TellItemPluginSoundState(Client&) {
-  // No item plug-in is loaded yet, so there is nobody to tell.
-}
+void TellItemPluginSoundState(Client& c) { results::ItemSoundSwitched(c); }
 
 void ToggleSoundSettings(Client& c) {
   VosSetForm& d = c.VosSet;

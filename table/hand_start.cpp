@@ -100,6 +100,7 @@ void OnHandStart(Client& c) {
   core.tasks.HoldItemA = false;
   core.tasks.DeferCmd21 = false;
   core.GameStarted = true;
+  core.HandPlayedSinceLogin = true;
   c.shell.ShuffleEnabled = false;
   if (c.frmExit.form.Visible()) shell::UnloadExitDialog(c);
   core.LeaveOnReady = false;

@@ -86,6 +86,11 @@ void ResetTableView(Client& c) {
   ResetMultiplierCaptions(c);
   m.Bank.SetVisible(true);
   m.Bank.ZOrder(0);
+  auto& items = c.items;
+  items.ItemEndPending = false;
+  items.ItemSheetMode = 0;
+  items.DrawSheetPending = false;
+  items.ItemsResetDone = false;
 }
 
 }  // namespace table

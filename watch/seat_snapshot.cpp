@@ -105,17 +105,18 @@ void LayMelds(Client& c, int rel, std::vector<int16_t>& melds) {
   table::SortTileCodes(melds);
   const int m = static_cast<int>(melds.size());
   const int t0 = p.TileCount;
-  for (int i = 0; i + 2 < m; ++i)
-    if (melds[i] == melds[i + 1] && melds[i] == melds[i + 2])
-      for (int k = i; k <= i + 2; ++k)
-        if (play::EntriesFit(t0 + k, t0 + k)) p.Tiles[t0 + k].State = 3;
+  // A tile of three or four equal codes belongs to a pung or a kong.
+  auto inPung = [&](int i) { return std::count(melds.begin(), melds.end(), melds[i]) >= 3; };
 
   const int w = t.TileW[rel], h = t.TileH[rel];
   for (int i = 0; i < m; ++i) {
     const int e = p.TileCount;
     const bool fourth = i >= 3 && melds[i] == melds[i - 3];
+    // Each meld takes the entries TileCount - 2 to TileCount, as the melds the seat claims
+    // later do, so that those go on after these and an added kong finds its pung.
+    const int entry = e - 2;
     // A meld tile past the record's entries has no place: the rest of the melds are left out.
-    if (!fourth && !play::EntriesFit(e, e)) break;
+    if (!fourth && !play::EntriesFit(entry, entry)) break;
     const int image = NextImage(c);
     auto& img = c.main.MJ_Image.at(image);
     switch (rel) {
@@ -141,8 +142,9 @@ void LayMelds(Client& c, int rel, std::vector<int16_t>& melds) {
       img.Move(second.Left(), second.Top() - 17);
       img.ZOrder(0);
     } else {
-      p.Tiles[e].ImageIndex = static_cast<int16_t>(image);
-      p.Tiles[e].Code = melds[i];
+      p.Tiles[entry].ImageIndex = static_cast<int16_t>(image);
+      p.Tiles[entry].Code = melds[i];
+      if (inPung(i)) p.Tiles[entry].State = 3;
       ++p.TileCount;
     }
     ++c.watch.RestoreTaken;

@@ -28,7 +28,9 @@ TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   auto& c = s.c();
   ASSERT_EQ(c.table.Players[2].Name, QStringLiteral("a"));
   ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
-  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
+  // The tick that starts the countdown counts its first second.
+  EXPECT_EQ(c.play.Countdown, 14);
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("14"));
   EXPECT_TRUE(c.main.Time_Img.Visible());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^nick-a退出了游戏 12:0:\\d{1,2}$"))
                   .match(c.main.Sysmsg.at(0).List(0))
@@ -70,17 +72,17 @@ TEST(PlayerLeft, TheReadyFrameLeavesWhenTheShortCountdownHasRunOut) {
   auto& c = s.c();
   ASSERT_TRUE(s.t.TicksUntil([&] { return c.main.Number.Visible(); }, 100));
   const qint64 shown = s.t.clock.MonotonicMs();
-  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("10"));
+  EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("9"));
   const auto readySent = [&] {
     const auto& frames = s.t.ServerReceived();
     return std::any_of(frames.begin(), frames.end(),
                        [](const QByteArray& f) { return f[3] == 16; });
   };
   ASSERT_TRUE(s.t.TicksUntil(readySent, 400));
-  // Ten seconds shown one by one, then the second at 0.
+  // Ten seconds after the departure, the first counted in the tick that started the clock.
   const qint64 elapsed = s.t.clock.MonotonicMs() - shown;
-  EXPECT_GE(elapsed, 11000);
-  EXPECT_LT(elapsed, 11200);
+  EXPECT_GE(elapsed, 10000);
+  EXPECT_LT(elapsed, 10200);
 }
 
 TEST(PlayerLeft, CountdownLength) {

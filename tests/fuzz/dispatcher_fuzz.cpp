@@ -1,4 +1,5 @@
-// Arbitrary frames from the server, parsed and dispatched on a laid-out table, empty (at a
+// Arbitrary frames from the server, parsed and dispatched on a laid-out table with the
+// scripted item plug-in loaded (each frame followed by the tick's item step), empty (at a
 // seat or watching one) or in the middle of a dealt hand: nothing may crash, and the
 // sanitizers must stay silent.
 
@@ -6,6 +7,7 @@
 
 #include "core/dispatcher.h"
 #include "core/frames.h"
+#include "results/item_bridge.h"
 #include "tests/fuzz/fuzz_table.h"
 
 // The input's first byte is the seating (see FuzzTable::Next); the rest is cut into
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::StoreReceivedBytes(c, QByteArrayView(frames).sliced(at, core::FrameSize));
     core::ParseNextMessage(c);
     core::DispatchServerMessage(c);
+    if (!table.Ended()) results::RunItemStep(c);
   }
   return 0;
 }

@@ -1,13 +1,19 @@
 #include "tests/fuzz/fuzz_table.h"
 
+#include <QDir>
+#include <QFile>
+
+#include "results/item_bridge.h"
+#include "results/treasure_boxes.h"
 #include "tests/fuzz/dealt_table.h"
+#include "tests/results/item_table.h"
 
 namespace fuzzing {
 
 namespace {
 
-// Connection kind 7 lays out the table without connecting anywhere.
-const QString kCommandLine = QStringLiteral("alice$T$127.0.0.1$1$Table$7$");
+// Connection kind 7 lays out the table without connecting anywhere; items are switched on.
+const QString kCommandLine = QStringLiteral("alice$T$127.0.0.1$1$Table$7$$0$$$0$$$1$0$");
 
 constexpr uint8_t DealtBit = 8;
 
@@ -42,9 +48,32 @@ void FuzzTable::Restore(const Snapshot& s) {
   }
 }
 
+// Every input meets the scripted item plug-in loaded with a box layout, whatever the
+// inputs before it did to the item state.
+void FuzzTable::ReloadItems() {
+  Client& c = *table_->client;
+  auto plugin = std::move(c.items.ItemPlugin);
+  results::RemoveItemPictures(c);
+  c.items = results::ItemState{};
+  c.items.ItemPlugin = std::move(plugin);
+  c.core.LoggedIn = true;
+  results::InitItemPlugin(c);
+  if (c.items.ItemPlugin) c.items.ItemPlugin->Invoke("ClearCalls");
+}
+
 void FuzzTable::Build() {
   table_.reset();  // the old client lets go of the instance lock first
   table_ = std::make_unique<harness::TestClient>();
+  const QString tools = table_->client->sys.appDir + QStringLiteral("/plugin/tools");
+  QDir().mkpath(tools);
+  QFile::copy(QStringLiteral(DUNMERE_SCRIPTED_ITEM_PLUGIN), tools + QStringLiteral("/ItemDll.so"));
+  QFile script(table_->root.filePath(QStringLiteral("items.script")));
+  script.open(QIODevice::WriteOnly);
+  script.write((item_table::BoxLayout() + QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;甲;;\n"
+                                                          "Score Gold 10 20 0 0\n"))
+                   .toUtf8());
+  script.close();
+  qputenv("DUNMERE_ITEM_SCRIPT", script.fileName().toLocal8Bit());
   table_->Start(kCommandLine);
   Take(empty_);
   dealtTaken_ = false;
@@ -80,6 +109,7 @@ Client& FuzzTable::Next(uint8_t seating) {
   }
   c.core.LoggedIn = true;
   c.core.tasks.RecvOn = true;
+  ReloadItems();
   return c;
 }
 

@@ -34,6 +34,7 @@ class FuzzTable {
     std::vector<Geometry> tiles;
   };
   void Build();
+  void ReloadItems();
   // Seats the table and deals the hand from the state after start-up, and keeps the result.
   void Deal();
   void Take(Snapshot& s) const;

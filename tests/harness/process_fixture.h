@@ -62,6 +62,8 @@ class ProcessTable {
   // server on 127.0.0.1:`serverPort`; `extra` adds stand-in options.
   std::unique_ptr<RunningProgram> StartLobby(quint16 serverPort, const QStringList& extra = {});
   const QProcessEnvironment& Environment() const { return env_; }
+  // For the programs started after it, e.g. a real display in place of the offscreen one.
+  void SetEnvironment(const QString& name, const QString& value) { env_.insert(name, value); }
 
   static constexpr char LoginToken[] = "T0K3N-5ecret";
 

@@ -87,7 +87,7 @@ TEST_F(HandScore, DrawnHandWritesOneSheetHoweverManyMessages) {
   EXPECT_EQ(c.main.Sysmsg.at(1).List(0), QStringLiteral("游戏将在15秒内开始"));
   EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
   EXPECT_FALSE(c.core.tasks.DeferCmd21);
-  EXPECT_FALSE(c.results.SettleReady);
+  EXPECT_FALSE(c.items.SettleReady);
 }
 
 TEST_F(HandScore, DrawnHandMinimisedOrWatchedStillWritesAndSaves) {

@@ -52,7 +52,7 @@ TEST_F(Settlement, WorkedExampleLineByLine) {
   EXPECT_EQ(c.Score.ID.at(1).ForeColor(), QColor(0, 255, 0));
   EXPECT_TRUE(c.Score.form.Visible());
   EXPECT_FALSE(c.core.tasks.DeferCmd21);
-  EXPECT_FALSE(c.results.SettleReady);  // nothing waits for a plug-in
+  EXPECT_FALSE(c.items.SettleReady);  // nothing waits for a plug-in
   EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
   EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
   // Every list's total block starts at the same line.

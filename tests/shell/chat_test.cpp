@@ -145,9 +145,9 @@ TEST_F(ChatTable, TheEnterKeyPausesAndATooFastLineIsDropped) {
   ASSERT_EQ(Sent(1).size(), 1u);
   // The toolbar's send button keeps no pause.
   c.main.Chat.SetText(QStringLiteral("one"));
-  shell::SendChatBox(c);
+  ui::Click(c.main.AnNiu.at(0));
   c.main.Chat.SetText(QStringLiteral("two"));
-  shell::SendChatBox(c);
+  ui::Click(c.main.AnNiu.at(0));
   const auto sent = Sent(3);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(Text(sent[2]), u"小明说道： two"_qs);
@@ -173,6 +173,16 @@ TEST_F(ChatTable, APortraitClickStartsAPrivateReply) {
   c.main.Chat.SetText(c.main.Chat.Text() + QStringLiteral("  "));
   ui::KeyDown(c.main.Chat, 13);
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(ChatTable, AReplyToAPlayerWithoutASeatBitCarriesBothNames) {
+  c.table.Players[1].SeatBit = 0;
+  ui::Click(c.main.Tou.at(1));
+  ui::Type(c.main.Chat, QStringLiteral("ok\n"));
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Text(sent[0]), u"小明对南风说 ：ok"_qs);
+  EXPECT_EQ(Word(sent[0], 10), 0);
 }
 
 TEST_F(ChatTable, ABackspaceIntoThePrefixEndsTheReply) {

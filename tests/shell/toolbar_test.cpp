@@ -37,7 +37,9 @@ struct ShuffleTable {
   explicit ShuffleTable(bool shuffleAllowed) {
     t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
     table_frames::SeatTable(c);
-    c.shell.ShuffleUrl = QStringLiteral("http://ads.example/top.gamead");
+    // A page that loads without a network: a page that fails hides the pane, which is the
+    // web panes' own behaviour and would race the checks here.
+    c.shell.ShuffleUrl = QStringLiteral("about:blank");
     QByteArray query = table_frames::Frame(core::CmdTableStatus);
     query[11] = shuffleAllowed ? 1 : 0;
     table_frames::Dispatch(c, query);
@@ -79,7 +81,7 @@ TEST(Toolbar, ReadyStartsThePendingSeatShuffleWhereTheTableAllowsIt) {
     EXPECT_EQ(c.table.Players[3].SeatBit, k.allowed ? 0 : 8);
     if (!k.allowed) continue;
     EXPECT_TRUE(c.main.ImgShuffle.Visible());
-    EXPECT_EQ(c.main.WebBrowser2.LocationURL(), QStringLiteral("http://ads.example/top.gamead"));
+    EXPECT_EQ(c.main.WebBrowser2.LocationURL(), QStringLiteral("about:blank"));
     EXPECT_EQ(c.main.TimerShuffle.Interval(), 300);
     if (!k.byButton) continue;
     // The dots grow from two to five, the first tick repeating the first text.

@@ -111,4 +111,42 @@ TEST(TableLayout, PortraitsBankAndRoomBarShowTheirPicturesAtTheirSizes) {
   }
 }
 
+// Rows of `image` that hold some of the ticker's yellow text.
+int TextRows(const QImage& image) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    bool text = false;
+    for (int x = 0; x < image.width() && !text; ++x) {
+      const QColor p = image.pixelColor(x, y);
+      text = p.red() > 0x90 && p.green() > 0x90 && p.blue() < p.red() - 0x30;
+    }
+    rows += text;
+  }
+  return rows;
+}
+
+TEST(TableLayout, TheTickerLinesShowWholeCharacters) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1024, 600}}) {
+    SCOPED_TRACE(height);
+    StartedTable table(width, height);
+    for (int i = 0; i <= 1; ++i) {
+      auto& line = table.c.main.Sysmsg.at(i);
+      const auto shown = [&] {
+        table.t.Ticks(1);  // the window runs its pending layout and paints
+        return line.Widget()->grab().toImage();
+      };
+      line.Clear();
+      line.AddItem(QStringLiteral("正在连接服务器...玩家退出了游戏"));
+      const QImage ticker = shown();
+      // The same line in a box tall enough for any font.
+      const double h = line.Height();
+      line.SetHeight(80);
+      const QImage whole = shown();
+      line.SetHeight(h);
+      EXPECT_GT(TextRows(whole), 5);
+      EXPECT_EQ(TextRows(ticker), TextRows(whole)) << i;
+    }
+  }
+}
+
 }  // namespace

@@ -58,6 +58,22 @@ TEST(SpectatorSeats, TurnTheTableToTheWatchedPlayerAndPlaceTheWall) {
   }
 }
 
+// Four records none of which carries the watched id: the seats stay as they were, and the
+// spectator goes on without a dealer or a wall place rather than ending.
+TEST(SpectatorSeats, RecordsWithoutTheWatchedPlayerLeaveTheSeatsAsTheyWere) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  Client& c = *t.client;
+  StartWatching(t);
+  const auto before = std::pair{c.table.WallHead, c.table.WallTail};
+  Dispatch(c, Frame(41, 1, {2, 3, 0x19, 0x11}));
+  for (int bit : {1, 2, 4, 8}) Dispatch(c, Record(bit, "other", 7 + bit));
+  for (int r = 0; r < 4; ++r) EXPECT_FALSE(c.table.Players[r].IsDealer) << r;
+  EXPECT_EQ(c.core.PlayerInfo[0].UserId, WatchedId);
+  EXPECT_EQ(std::pair(c.table.WallHead, c.table.WallTail), before);
+  EXPECT_FALSE(t.process.Ended());
+}
+
 // A full table of 62 tiles taken: the watched seat with a pung, the left with a kong, the
 // top with a bare hand, the right with a red dragon laid aside and a pung; seven discards.
 std::array<SeatView, 4> RunningHand() {
@@ -82,9 +98,12 @@ TEST(SeatSnapshot, RebuildsHandsWallAndDiscardsFromTheDrawPosition) {
   EXPECT_EQ(c.table.WallHead, 38);   // (112 + 62) Mod 136
   EXPECT_EQ(c.table.WallTail, 108);  // two replacement draws taken: 110, then 111
 
-  // Watched seat: the pung face up from entry 3 on, at the meld size; the hand as backs.
+  // Watched seat: the pung face up in entries 1 to 3, where its first claimed meld would
+  // lie, at the meld size; the hand as backs.
   const table::Player& own = w.Seat(0);
-  EXPECT_EQ(own.Tiles[3].ImageIndex, 112);
+  EXPECT_EQ(own.Tiles[1].ImageIndex, 112);
+  EXPECT_EQ(own.Tiles[3].ImageIndex, 114);
+  EXPECT_EQ(own.Tiles[1].State, 3);
   EXPECT_EQ(own.Tiles[3].State, 3);
   EXPECT_TRUE(Shows(w.Image(112), TileId(28)));
   EXPECT_EQ(w.Image(112).Left(), own.HandX + 43);
@@ -114,7 +133,7 @@ TEST(SeatSnapshot, RebuildsHandsWallAndDiscardsFromTheDrawPosition) {
   EXPECT_EQ(c.table.SpecialKongImages[3][0], 16);
   EXPECT_TRUE(Shows(w.Image(16), TileId(108 + 4)));
   EXPECT_EQ(w.Image(16).Left(), right.HandX - 10);
-  EXPECT_EQ(right.Tiles[4].ImageIndex, 17);
+  EXPECT_EQ(right.Tiles[2].ImageIndex, 17);
   EXPECT_EQ(right.ConcealedStart, 7);
 
   // One place is passed over (30), then the discards lie face down on their rows.
@@ -138,6 +157,42 @@ TEST(SeatSnapshot, RebuildsHandsWallAndDiscardsFromTheDrawPosition) {
   Dispatch(c, Frame(5, 1, {0, 0, 0, Dots(9)}));
   EXPECT_EQ(own.Tiles[17].ImageIndex, 38);
   EXPECT_EQ(own.Tiles[17].Code, Dots(9));
+  EXPECT_FALSE(w.t.process.Ended());
+}
+
+// Melds claimed after the snapshot go on after the restored ones, in entries and on the
+// table, and an added kong finds the restored pung it belongs to.
+TEST(SeatSnapshot, ClaimsAfterItGoOnAfterTheRestoredMelds) {
+  WatchTable w;
+  auto& c = w.c;
+  w.Snap(RunningHand());
+  const table::Player& left = w.Seat(1);
+  const table::Player& right = w.Seat(3);
+  const auto restoredKong = std::vector{left.Tiles[2], left.Tiles[3], left.Tiles[4]};
+  const int place3 = left.Tiles[4].ImageIndex;
+
+  // The right seat lets go of the six of dots and the left pungs it.
+  Dispatch(c, Frame(5, 2));
+  Dispatch(c, Frame(2, 2, {0, 0, 0, Dots(6)}));
+  Dispatch(c, Frame(7, 8, {8, Dots(6), Dots(6), Dots(6)}));
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(left.Tiles[2 + k].ImageIndex, restoredKong[k].ImageIndex);
+    EXPECT_EQ(left.Tiles[2 + k].Code, Bamboo(5));
+    EXPECT_EQ(left.Tiles[5 + k].Code, Dots(6));
+    EXPECT_EQ(left.Tiles[5 + k].State, 3);
+  }
+  // The new pung lies on from the restored kong's last place, 18 pixels further down.
+  EXPECT_EQ(w.ImageOf(1, 5).Top(), w.Image(place3).Top() + 18);
+  EXPECT_EQ(left.TileCount, 10);
+
+  // The right seat draws the fourth seven of characters and adds it to its restored pung.
+  Dispatch(c, Frame(5, 2));
+  const int added = right.Tiles[right.ConcealedStart + right.ConcealedCount - 1].ImageIndex;
+  Dispatch(c, Frame(7, 2, {64, Chars(7), Chars(7), Chars(7)}));
+  EXPECT_TRUE(Shows(w.Image(added), TileId(108 + 9 * 2 + 6)));
+  EXPECT_EQ(w.Image(added).Left(), w.ImageOf(3, 3).Left());
+  EXPECT_EQ(w.Image(added).Top(), right.HandY - 3 * 18 - 17);
   EXPECT_FALSE(w.t.process.Ended());
 }
 
