@@ -16,6 +16,7 @@
 #include "play/state.h"
 #include "results/item_state.h"
 #include "results/score_windows.h"
+#include "results/state.h"
 #include "shell/exit_dialogs.h"
 #include "shell/phrases.h"
 #include "shell/player_card.h"
@@ -52,6 +53,7 @@ struct Client {
   play::State play;
   watch::State watch;
   shell::State shell;
+  results::State results;
   results::ItemState items;
 
   MainForm main;

@@ -9,6 +9,7 @@
 #include "play/claim_buttons.h"
 #include "play/stake_choice.h"
 #include "play/table_input.h"
+#include "results/score_windows.h"
 #include "results/item_bridge.h"
 #include "results/item_notices.h"
 #include "results/treasure_boxes.h"
@@ -57,6 +58,7 @@ void ConnectHandlers(Client& c) {
   m.TimerProp.OnTimer = GuardedHandler(c, [&c] { results::TimerProp_Timer(c); });
   m.ImgProp.Click = GuardedHandler(c, [&c](int index) { results::ImgProp_Click(c, index); });
   m.Bank.Click = GuardedHandler(c, [&c] { results::Bank_Click(c); });
+  results::ConnectScoreWindows(c);
   shell::ConnectChatHandlers(c);
   shell::ConnectChatLogHandlers(c);
   shell::ConnectPhraseHandlers(c);

@@ -29,4 +29,5 @@ class Screenshots {
   platform::Timer timer_;
   QString folder_;
   int shot_ = 0;
+  int resultRows_ = 0;  // rows of the results table saved so far
 };

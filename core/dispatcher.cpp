@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/commands.h"
 #include "core/gold.h"
+#include "core/hand_end.h"
 #include "core/lobby_link.h"
 #include "core/login_result.h"
 #include "core/ready_left.h"
@@ -49,11 +50,9 @@ void Route(Client& c) {
     case CmdDiscard: return play::OnDiscard(c);
     case CmdDrawTile: return play::OnDrawTile(c);
     case CmdActionPrompt: return play::OnActionPrompt(c);
+    case CmdHandScore: return OnHandScore(c);
+    case CmdSettleDetail: return OnSettleDetail(c);
     case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
-    case CmdHandScore:
-    case CmdSettleDetail:
-      // The table's own messages: their handlers join as the table view grows.
-      return;
     default:
       // Item messages: 44, 45, 46 and every unassigned number.
       return results::OnItemMessage(c);

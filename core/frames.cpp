@@ -104,6 +104,12 @@ void ParseNextMessage(Client& c) {
   const int start = f.RecvRing.read;
   // The read index moves in whole frames over a ring of whole frames: no wrap inside.
   std::copy_n(f.RecvRing.bytes.begin() + start, FrameSize, f.RecvRaw.begin());
+  ParseRecvRaw(c);
+  f.RecvRing.read = (start + FrameSize) % RingSize;
+}
+
+void ParseRecvRaw(Client& c) {
+  auto& f = c.core.frames;
   const Frame& raw = f.RecvRaw;
   f.info.Cmd = raw[3];
   f.info.A = raw[5];
@@ -120,7 +126,6 @@ void ParseNextMessage(Client& c) {
   } else if (f.info.Cmd == CmdChat) {
     ShowChatFrame(c);
   }
-  f.RecvRing.read = (start + FrameSize) % RingSize;
 }
 
 void SendToServer(Client& c, MsgInfo& msg) {

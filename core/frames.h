@@ -22,6 +22,8 @@ void TakeReceivedBytes(Client& c);
 void StoreReceivedBytes(Client& c, QByteArrayView data);
 // Takes the frame at the ring's read index into RecvRaw and info; shows chat lines.
 void ParseNextMessage(Client& c);
+// Fills info from the frame in RecvRaw; shows chat lines.
+void ParseRecvRaw(Client& c);
 // Builds a frame from `msg` and queues it. A negative value is left in `msg` with its sign
 // bit cleared, as the frame carries it.
 void SendToServer(Client& c, MsgInfo& msg);

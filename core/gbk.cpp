@@ -11,15 +11,28 @@ namespace {
 
 constexpr char Codec[] = "GBK";
 
+// GBK keeps the bytes below 0x80 as ASCII. Text made of them alone needs no converter, whose
+// opening costs more than most texts take to convert.
+bool IsAscii(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+}
+
+bool IsAscii(QByteArrayView bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
 }  // namespace
 
 QByteArray ToGbk(QStringView text) {
+  if (IsAscii(text)) return text.toLatin1();
   // The encoder stands "?" for every character GBK lacks, a surrogate pair included.
   QStringEncoder encoder(Codec, QStringEncoder::Flag::Stateless);
   return encoder.encode(text);
 }
 
 QString FromGbk(QByteArrayView bytes) {
+  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
   QStringDecoder decoder(Codec, QStringDecoder::Flag::Stateless);
   return decoder.decode(bytes);
 }

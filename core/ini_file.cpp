@@ -21,6 +21,16 @@ QString TrimBlanks(const QString& text) {
   return text.sliced(first, last - first);
 }
 
+// A value as the reads give it: the program's text, cut at the buffer's length.
+QString ValueText(QByteArray value) {
+  value.truncate(ValueBufferSize - 1);
+  // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
+  // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
+  QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));
+  text.remove(QChar(u'\0'));
+  return text;
+}
+
 // Callers go on whatever a write gives; a refused or failed one is still told, on stderr.
 void ReportUnwritten(bool written, const QString& file, const QString& what) {
   if (!written)
@@ -37,13 +47,29 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
 }
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
-  const QByteArray value = platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
-                                                              ValueBufferSize, iniFileName_);
-  // The value is followed by its NUL in the buffer, so trimming leaves blanks in front of the
-  // NUL; the NULs go last. A double-byte character cut by the limit decodes to nothing.
-  QString text = TrimBlanks(FromGbk(value) + QChar(u'\0'));
-  text.remove(QChar(u'\0'));
-  return text;
+  return ValueText(platform::GetPrivateProfileStringA(ToGbk(strSection), ToGbk(strKey), "",
+                                                      ValueBufferSize, iniFileName_));
+}
+
+void classIniFile::WriteIniKeys(const QString& strSection,
+                                const QList<QPair<QString, QString>>& keys, bool scratch) {
+  std::vector<std::pair<QByteArray, QByteArray>> entries;
+  entries.reserve(keys.size());
+  for (const auto& [key, value] : keys) entries.emplace_back(ToGbk(key), ToGbk(value));
+  ReportUnwritten(platform::WritePrivateProfileKeys(
+                      ToGbk(strSection), entries, iniFileName_,
+                      scratch ? platform::FileSync::kNoWait : platform::FileSync::kWait),
+                  iniFileName_, QStringLiteral("the keys of [%1]").arg(strSection));
+}
+
+QHash<QString, QString> classIniFile::GetIniSection(const QString& strSection) const {
+  QHash<QString, QString> values;
+  for (const auto& [key, value] :
+       platform::ReadPrivateProfileSection(ToGbk(strSection), iniFileName_)) {
+    const QString name = FromGbk(key).toLower();
+    if (!values.contains(name)) values.insert(name, ValueText(value));
+  }
+  return values;
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {

@@ -9,6 +9,7 @@
 #include "core/user_records.h"
 #include "platform/window_link.h"
 #include "results/item_bridge.h"
+#include "results/score_history.h"
 #include "shell/exit_dialogs.h"
 #include "table/picture_resources.h"
 #include "table/table_reset.h"
@@ -111,13 +112,15 @@ void ResetToIdle(Client& c) {
   c.main.Sysmsg.at(0).Clear();
   c.main.Sysmsg.at(1).Clear();
   c.core.tasks.DeferCmd21 = false;
+  c.core.tasks.DeferredLeft.clear();
   CloseSocket(c);
   // Before the seats and sheets are cleared: a sheet the plug-in still held is taken in.
   results::UnloadItemPlugin(c, 0);
   ClearSeats(c);
   ClearResultWindows(c);
-  const QString history = c.sys.appDir + QStringLiteral("/info.vr");
+  const QString history = results::ScoreHistoryPath(c);
   if (QFile::exists(history)) QFile::remove(history);
+  c.results.SheetRowHandNo = -1;
   HideTableExtras(c);
   c.core.PlayerCount = 0;
   c.core.TableInitDone = false;

@@ -49,6 +49,7 @@ void OnLoginResult(Client& c) {
   t.HeldItemB.fill(0);
   t.DeferCmd21 = false;
   c.core.GameStarted = false;
+  c.results.SettleTotals.fill(0);
   c.core.HandPlayedSinceLogin = false;
   c.main.TimerKeepAlive.SetEnabled(true);
   shell::UnloadOtherExit(c);  // an ended table's notice does not stay over the next table

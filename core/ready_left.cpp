@@ -51,20 +51,21 @@ void ClearLeaversSeat(Client& c, int k) {
   UpdateSeatWealth(c);
 }
 
-void StartReadyCountdown(Client& c, bool shortWait) {
+
+}  // namespace
+
+void StartReadyCountdown(Client& c, int seconds) {
   auto& m = c.main;
   // The mark keeps the clock's last second, as the turn clock's does: the tick that starts
   // the countdown already counts its first second.
   c.core.tasks.ReadyTimerOn = true;
-  c.play.Countdown = c.shell.HiddenAutoPlay ? 1 : shortWait ? 10 : 15;
+  c.play.Countdown = seconds;
   ShowClockSeconds(c, c.play.Countdown);
   m.Number.SetVisible(true);
   m.Time_Img.SetVisible(true);
   m.Time_Img.ZOrder(0);
   m.Number.ZOrder(0);
 }
-
-}  // namespace
 
 QString TimeOfDayText(const Client& c) {
   const int s = static_cast<int>(c.sys.clock.SecondsSinceMidnight()) % 86400;
@@ -118,7 +119,8 @@ void OnPlayerLeft(Client& c) {
     c.table.ContinueArmed = false;
     c.table.ButtonDown[2] = false;
     c.core.GameRunning = c.core.ReadyPressed = c.core.TableInitDone = false;
-    if (!c.core.start.WatchMode) StartReadyCountdown(c, raw[LeftShortCountdownByte] == 1);
+    if (!c.core.start.WatchMode) StartReadyCountdown(
+        c, c.shell.HiddenAutoPlay ? 1 : raw[LeftShortCountdownByte] == 1 ? 10 : 15);
   }
   c.table.ContinueArmed = true;
   if (!c.main.TimerKeepAlive.Enabled()) c.main.TimerKeepAlive.SetEnabled(true);

@@ -19,6 +19,10 @@ void TableReadyCheck(Client& c);
 // hears it (command 16, value 3 = 1); a pending seat shuffle starts.
 void DeclareReady(Client& c);
 
+// The READY countdown starts at `seconds`, shown on the clock; when it runs out the own
+// seat declares itself ready.
+void StartReadyCountdown(Client& c, int seconds);
+
 // The client's time of day as the ticker shows it: H:M:S without leading zeros.
 QString TimeOfDayText(const Client& c);
 // The watched table has ended for the spectator: a box, then the end of the program.

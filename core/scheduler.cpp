@@ -98,14 +98,24 @@ void RunReceive(Client& c) {
       if (c.sys.process.Ended()) return;
     }
   }
-  if (FrameWaiting(c)) {
+  if (!t.DeferCmd21 && !t.DeferredLeft.empty()) {
+    // The sheet has been shown: the departures that waited for it come first.
+    c.core.frames.RecvRaw = t.DeferredLeft.front();
+    t.DeferredLeft.erase(t.DeferredLeft.begin());
+    ParseRecvRaw(c);
+    DispatchServerMessage(c);
+  } else if (FrameWaiting(c)) {
     auto& ring = c.core.frames.RecvRing;
     const int start = ring.read;
     ParseNextMessage(c);
     const MsgInfo& info = c.core.frames.info;
     if (t.DeferCmd21 && info.Cmd == CmdPlayerLeft) {
-      // The departure waits at the head of the ring, and everything behind it too.
-      ring.read = start;
+      // The departure waits for the sheet. Held apart, it lets the frames that bring the
+      // sheet through; beyond a ring's worth it waits at the head of the ring.
+      if (t.DeferredLeft.size() < static_cast<size_t>(RingSize / FrameSize))
+        t.DeferredLeft.push_back(c.core.frames.RecvRaw);
+      else
+        ring.read = start;
       if (info.Seat != c.table.Players[0].SeatBit && !c.main.TimerKeepAlive.Enabled())
         c.main.TimerKeepAlive.SetEnabled(true);
     } else {
@@ -115,7 +125,7 @@ void RunReceive(Client& c) {
     if (c.sys.process.Ended()) return;
     TakeReceivedBytes(c);
   }
-  t.RecvTicks = FrameWaiting(c) ? 1 : 0;
+  t.RecvTicks = FrameWaiting(c) || (!t.DeferCmd21 && !t.DeferredLeft.empty()) ? 1 : 0;
 }
 
 void RunLogin(Client& c) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "core/frame.h"
 #include "core/user_info.h"
@@ -36,7 +37,10 @@ struct SchedulerState {
   bool ProxyAwaitingConnect = false;
   // Counts the returns to the idle state, so that a tick can tell one ran inside it.
   int IdleEpoch = 0;
+  // While set, a player's departure (command 21) waits for the hand's sheet; the frames
+  // behind it, which bring the sheet, go on meanwhile.
   bool DeferCmd21 = false;
+  std::vector<Frame> DeferredLeft;
   // Item frames held back until the hand starts.
   bool HoldItemA = false;
   bool HoldItemB = false;
@@ -71,6 +75,18 @@ struct SheetPlayer {
   QString PicIndex;
 };
 
+// What the hand-end messages carried, for the sheets.
+struct SettlementRecord {
+  // Per relative seat, by row: row 1 the amount unit of that seat's command 17, rows 2 to 68
+  // its frame bytes 16 to 82; row 0 is not used.
+  std::array<std::array<int16_t, 69>, 4> SettleInts{};
+  QString SettleNote;  // the note of the last command 17
+  int32_t BaseStake = 0;
+  int16_t SettleMsgCount = 0;  // command-17 messages of this hand, 0 to 3 between them
+  // Each seat's cap mark from command 9, kept while a wealth multiplier is in force.
+  std::array<int16_t, 4> SeatWealthDouble{};
+};
+
 struct State {
   FrameState frames;
   SchedulerState tasks;
@@ -102,7 +118,9 @@ struct State {
 
   // The room's wealth multiplier; 0 = none.
   int32_t WealthDouble = 0;
+  // The score sheet's name and portrait of each relative seat.
   std::array<SheetPlayer, 4> SheetPlayers;
+  SettlementRecord settle;
   // Watch mode: the player records in order of arrival; a slot is free while its command
   // byte is 0.
   std::array<Frame, 4> StoredUserBlocks{};

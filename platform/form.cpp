@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 #include "platform/input_filter.h"
 #include "platform/picture_widget.h"
@@ -92,6 +93,20 @@ void Form::BringToFront() {
 }
 
 void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? kTranslucentOpacity : 1.0); }
+
+bool Form::StayOnTop() const { return widget_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void Form::SetStayOnTop(bool on) {
+  if (StayOnTop() == on) return;
+  const bool shown = widget_->isVisible();
+  // Changing a window flag hides the window.
+  widget_->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) widget_->show();
+}
+
+void Form::StartDrag() {
+  if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
+}
 
 void Form::SetPicture(const Picture& picture) { widget_->SetPicture(picture); }
 const Picture& Form::GetPicture() const { return widget_->GetPicture(); }

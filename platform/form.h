@@ -47,6 +47,11 @@ class Form final : public Container, public PictureTarget, public InputEvents {
   void BringToFront();
   // The whole window at alpha 200 of 255, or opaque again.
   void SetTranslucent(bool on);
+  // The window stays in front of every other window; a shown window stays shown.
+  bool StayOnTop() const;
+  void SetStayOnTop(bool on);
+  // The window manager moves the window with the pressed mouse, as a title bar would.
+  void StartDrag();
 
   void SetPicture(const Picture& picture) override;
   const Picture& GetPicture() const override;

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -38,8 +40,22 @@ bool IsLeadByte(char c) {
   return byte >= 0x81 && byte <= 0xFE;
 }
 
-// Only single-byte letters fold. A GBK character is compared as it is, its second byte too:
-// that byte can be an ASCII letter, and folding it would make two characters one.
+// A name as it matches: only single-byte letters fold. A GBK character stays as it is, its
+// second byte too: that byte can be an ASCII letter, and folding it would make two
+// characters one.
+std::string Folded(QByteArrayView name) {
+  std::string folded(name.begin(), name.end());
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (IsLeadByte(folded[i]) && i + 1 < folded.size()) {
+      ++i;
+    } else {
+      folded[i] = AsciiLower(folded[i]);
+    }
+  }
+  return folded;
+}
+
+// The same rule as Folded, without building the names.
 bool SameName(QByteArrayView a, QByteArrayView b) {
   if (a.size() != b.size()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
@@ -120,11 +136,17 @@ struct LineBreak {
   qsizetype next;  // first byte after it
 };
 LineBreak NextLineBreak(QByteArrayView text, qsizetype begin) {
-  for (qsizetype i = begin; i < text.size(); ++i) {
-    if (text[i] == '\n') return {i, i + 1};
-    if (text[i] == '\r') return {i, i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1};
+  // Two vectorised searches instead of a loop over every byte: a long file reads fast.
+  const char* data = text.data();
+  const auto* lf = static_cast<const char*>(
+      std::memchr(data + begin, '\n', static_cast<size_t>(text.size() - begin)));
+  const qsizetype lfAt = lf ? lf - data : text.size();
+  if (const auto* cr = static_cast<const char*>(
+          std::memchr(data + begin, '\r', static_cast<size_t>(lfAt - begin)))) {
+    const qsizetype i = cr - data;
+    return {i, i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1};
   }
-  return {text.size(), text.size()};
+  return {lfAt, lf ? lfAt + 1 : lfAt};
 }
 
 // A UTF-8 byte-order mark, which an editor may put in front of the first line.
@@ -218,7 +240,7 @@ class TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
-  bool Write(const QByteArray& bytes, mode_t mode) {
+  bool Write(const QByteArray& bytes, mode_t mode, FileSync sync) {
     if (fd_ < 0 || fchmod(fd_, mode) != 0) return false;
     for (qsizetype done = 0; done < bytes.size();) {
       const ssize_t n =
@@ -227,7 +249,7 @@ class TempFile {
       if (n < 0) return false;
       done += n;
     }
-    const bool synced = fsync(fd_) == 0;
+    const bool synced = sync == FileSync::kNoWait || fsync(fd_) == 0;
     const bool closed = close(fd_) == 0;
     fd_ = -1;
     return synced && closed;
@@ -254,10 +276,10 @@ mode_t ModeFor(const QString& file) {
   return 0666 & ~mask;
 }
 
-bool SaveProfile(const QString& file, const QByteArray& text) {
+bool SaveProfile(const QString& file, const QByteArray& text, FileSync sync = FileSync::kWait) {
   const mode_t mode = ModeFor(file);
   TempFile temp(file);
-  return temp.Write(text, mode) && temp.RenameTo(file);
+  return temp.Write(text, mode, sync) && temp.RenameTo(file);
 }
 
 // Removes the given line ranges [first, last) and saves; nothing to remove saves nothing.
@@ -293,39 +315,78 @@ bool DeleteKey(const QString& file, const Profile& profile, QByteArrayView secti
   return SaveWithout(file, profile, ranges);
 }
 
-bool SetKey(const QString& file, const Profile& profile, QByteArrayView section, QByteArrayView key,
-            QByteArrayView value) {
-  QByteArray entry = key.toByteArray() + '=' + Trimmed(value).toByteArray();
+// The line of a key as it is written: the value as given, blanks around it included (the
+// reader trims them); a line break inside it would start a line of its own.
+QByteArray EntryLine(QByteArrayView key, QByteArrayView value) {
+  QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
   entry.replace('\r', ' ').replace('\n', ' ');
+  return entry;
+}
+
+// Sets every key of `keys` in the first section of that name with one save, as that many
+// single writes in their order would: a key that exists keeps its line's place, the others
+// follow the section's last key; of two equal keys the later value wins.
+bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section,
+             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+             FileSync sync = FileSync::kWait) {
+  std::vector<QByteArray> entries;
+  std::unordered_map<std::string, size_t> entryOf;
+  for (const auto& [key, value] : keys) {
+    const auto [it, added] = entryOf.emplace(Folded(key), entries.size());
+    if (added) {
+      entries.push_back(EntryLine(key, value));
+    } else {
+      entries[it->second] = EntryLine(key, value);
+    }
+  }
   const QByteArray eol = profile.LineEnd();
-  QByteArray text = profile.Text();
+  const QByteArray& old = profile.Text();
   const std::vector<Section> sections = profile.SectionsNamed(section);
   if (sections.empty()) {
+    QByteArray text = old;
     if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r')) text += eol;
-    text += '[' + section.toByteArray() + ']' + eol + entry + eol;
-    return SaveProfile(file, text);
+    text += '[' + section.toByteArray() + ']' + eol;
+    for (const QByteArray& entry : entries) text += entry + eol;
+    return SaveProfile(file, text, sync);
   }
   const Section& target = sections.front();
   const std::vector<Line>& lines = profile.Lines();
-  if (const auto found = profile.KeyIn(target, key)) {
-    const Line& line = lines[*found];
-    text.replace(line.begin, line.end - line.begin, entry);
-    return SaveProfile(file, text);
-  }
+  std::vector<bool> placed(entries.size(), false);
+  QByteArray text;
+  text.reserve(old.size() + entries.size() * 32);
+  qsizetype kept = 0;
   size_t after = target.header;
   for (size_t i = target.header + 1; i < target.end; ++i) {
-    if (lines[i].kind == LineKind::kKey) after = i;
+    const Line& line = lines[i];
+    if (line.kind != LineKind::kKey) continue;
+    after = i;
+    const auto it = entryOf.find(Folded(line.name));
+    if (it == entryOf.end() || placed[it->second]) continue;
+    placed[it->second] = true;
+    text += QByteArrayView(old).sliced(kept, line.begin - kept);
+    text += entries[it->second];
+    kept = line.end;
   }
-  const Line& line = lines[after];
-  if (line.next == line.end) {
-    text.insert(line.next, eol + entry);  // the last line of the file has no line end yet
-  } else {
-    text.insert(line.next, entry + eol);
+  const Line& last = lines[after];
+  text += QByteArrayView(old).sliced(kept, last.next - kept);
+  kept = last.next;
+  const bool openLastLine = last.next == last.end;  // the file's last line has no line end
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (placed[k]) continue;
+    text += openLastLine ? eol + entries[k] : entries[k] + eol;
   }
-  return SaveProfile(file, text);
+  text += QByteArrayView(old).sliced(kept);
+  return SaveProfile(file, text, sync);
 }
 
 bool HasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
+
+// "]" may stand in a section name: the header's last "]" closes it.
+bool SectionNameAccepted(QByteArrayView name) { return !HasLineBreak(name); }
+
+bool KeyNameAccepted(QByteArrayView name) {
+  return !HasLineBreak(name) && !name.startsWith('[') && !name.startsWith(';');
+}
 
 }  // namespace
 
@@ -343,6 +404,21 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
   return Limited(fallback, size);
 }
 
+std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteArrayView section,
+                                                                         const QString& file) {
+  const Profile profile(ReadProfile(file).value_or(QByteArray()));
+  const std::vector<Section> sections = profile.SectionsNamed(Trimmed(CString(section)));
+  std::vector<std::pair<QByteArray, QByteArray>> keys;
+  if (sections.empty()) return keys;
+  const Section& first = sections.front();
+  for (size_t i = first.header + 1; i < first.end; ++i) {
+    const Line& line = profile.Lines()[i];
+    if (line.kind == LineKind::kKey)
+      keys.emplace_back(line.name.toByteArray(), Unquoted(line.value).toByteArray());
+  }
+  return keys;
+}
+
 bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> key,
                                 std::optional<QByteArrayView> value, const QString& file) {
@@ -350,17 +426,32 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
   if (!section) return !key && !value;
   // "]" may stand in a section name: the header's last "]" closes it.
   const QByteArrayView name = Trimmed(CString(*section));
-  if (HasLineBreak(name)) return false;
+  if (!SectionNameAccepted(name)) return false;
   std::optional<QByteArray> text = ReadProfile(file);
   if (!text) return false;
   const Profile profile(std::move(*text));
   if (!key) return DeleteSection(file, profile, name);
   const QByteArrayView keyName = Trimmed(CString(*key));
-  if (HasLineBreak(keyName) || keyName.startsWith('[') || keyName.startsWith(';')) {
-    return false;
-  }
+  if (!KeyNameAccepted(keyName)) return false;
   if (!value) return DeleteKey(file, profile, name, keyName);
-  return SetKey(file, profile, name, keyName, CString(*value));
+  return SetKeys(file, profile, name, {{keyName.toByteArray(), CString(*value).toByteArray()}});
+}
+
+bool WritePrivateProfileKeys(QByteArrayView section,
+                             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+                             const QString& file, FileSync sync) {
+  const QByteArrayView name = Trimmed(CString(section));
+  if (!SectionNameAccepted(name)) return false;
+  std::vector<std::pair<QByteArray, QByteArray>> entries;
+  entries.reserve(keys.size());
+  for (const auto& [key, value] : keys) {
+    const QByteArrayView keyName = Trimmed(CString(key));
+    if (!KeyNameAccepted(keyName)) return false;
+    entries.emplace_back(keyName.toByteArray(), CString(value).toByteArray());
+  }
+  std::optional<QByteArray> text = ReadProfile(file);
+  if (!text) return false;
+  return SetKeys(file, Profile(std::move(*text)), name, entries, sync);
 }
 
 }  // namespace platform

@@ -1,14 +1,17 @@
 #pragma once
 // The Windows profile functions over INI files whose text is raw bytes (GBK in practice).
 // Sections and keys match without regard to the case of single-byte letters; values and
-// names are trimmed of blanks. A line ends at CR LF, LF or a bare CR; a UTF-8 byte-order mark
-// in front of the first line is no part of it. Writing keeps every other byte of the file as
-// it was and replaces the file atomically, so a failed write leaves the old file whole.
+// names are trimmed of blanks when read. A line ends at CR LF, LF or a bare CR; a UTF-8
+// byte-order mark in front of the first line is no part of it. Writing keeps every other byte
+// of the file as it was and replaces the file atomically, so a failed write leaves the old
+// file whole.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -27,5 +30,22 @@ QByteArray GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
 bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> key,
                                 std::optional<QByteArrayView> value, const QString& file);
+
+// Whether a write waits until the file's bytes are on the disk before it replaces the file.
+enum class FileSync { kWait, kNoWait };
+
+// The keys of the first section of that name, in file order, each with its value as
+// GetPrivateProfileStringA gives it (without its length limit); none when the file or the
+// section is missing or the file cannot be read.
+std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteArrayView section,
+                                                                         const QString& file);
+
+// Sets every key of `keys` in `section` with one rewrite of the file: the same file as
+// WritePrivateProfileStringA called for each key in order. False, writing nothing, when a
+// name is refused, the file exists but cannot be read, or it cannot be written. kNoWait
+// suits a scratch file that a power loss may cost without harm.
+bool WritePrivateProfileKeys(QByteArrayView section,
+                             const std::vector<std::pair<QByteArray, QByteArray>>& keys,
+                             const QString& file, FileSync sync = FileSync::kWait);
 
 }  // namespace platform

@@ -76,8 +76,22 @@ void ListBox::SizeLine(QListWidgetItem& item) const {
   // A line's size is known up front, so that the list never measures the text of all its
   // lines again when one is added or the list scrolls: a long chat log stays cheap.
   const QFontMetrics metrics(View().font());
-  item.setSizeHint(
-      QSize(metrics.horizontalAdvance(item.text()) + 2 * LineMargin, LineHeight(View().font())));
+  item.setSizeHint(QSize(metrics.horizontalAdvance(item.text()) + 2 * LineMargin,
+                         lineHeight_ > 0 ? lineHeight_ : LineHeight(View().font())));
+}
+
+void ListBox::AddItem(const QString& text, int index) {
+  if (index < 0 || index > ListCount()) {
+    throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+  }
+  auto* item = new QListWidgetItem(text);
+  SizeLine(*item);
+  View().insertItem(index, item);
+}
+
+void ListBox::SetLineHeight(int pixels) {
+  lineHeight_ = pixels;
+  FontChanged();
 }
 
 void ListBox::FontChanged() {
@@ -96,6 +110,13 @@ void ListBox::Clear() { View().clear(); }
 QString ListBox::List(int index) const {
   const QListWidgetItem* item = View().item(index);
   return item ? item->text() : QString();
+}
+
+void ListBox::SetItemText(int index, const QString& text) {
+  QListWidgetItem* item = View().item(index);
+  if (!item) throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+  item->setText(text);
+  SizeLine(*item);
 }
 
 void ListBox::SetListIndex(int index) {

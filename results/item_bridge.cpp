@@ -9,7 +9,9 @@
 #include "core/frames.h"
 #include "core/general.h"
 #include "platform/runtime_error.h"
+#include "results/drawn_sheet.h"
 #include "results/item_notices.h"
+#include "results/settlement_sheet.h"
 #include "results/treasure_boxes.h"
 #include "shell/chat.h"
 #include "shell/hot_keys.h"
@@ -497,7 +499,13 @@ void FinishItemSheet(Client& c) {
 namespace {
 
 // The sheet of the hand that ended: the drawn-hand sheet or the settlement.
-void ShowHandSheet(Client&, bool) {}
+void ShowHandSheet(Client& c, bool drawnHand) {
+  if (drawnHand) {
+    ShowDrawSheet(c);
+  } else {
+    ShowSettlement(c);
+  }
+}
 
 }  // namespace
 

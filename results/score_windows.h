@@ -1,6 +1,6 @@
 #pragma once
-// The settlement window and the results window: the controls the table's life fills and
-// empties. Both exist, hidden, for the whole process.
+// The settlement window and the results window. Both exist, hidden, for the whole process;
+// closing them only hides them. Per-seat controls are indexed by relative seat.
 
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -8,17 +8,20 @@
 #include "platform/label.h"
 #include "platform/list_box.h"
 
-// The settlement sheet of a hand.
+struct Client;
+
+// The settlement sheet of one hand: four columns of lines with a totals row under them.
 struct ScoreForm {
   ScoreForm();
 
   platform::Form form;
   platform::ControlArray<platform::Image> Tou;      // portrait per relative seat
   platform::ControlArray<platform::Label> ID;       // name per relative seat
-  platform::ControlArray<platform::ListBox> State;  // sheet lines; 0 to 3 one per seat
+  platform::ControlArray<platform::ListBox> State;  // 0 to 3 the seats' lines, 4 + s their totals
+  platform::ControlArray<platform::Image> Image1;   // the two close spots
 };
 
-// The running table of the hands played at this table.
+// The running table of the hands played at this table: row r belongs to hand r + 1.
 struct HeroForm {
   HeroForm();
 
@@ -28,4 +31,26 @@ struct HeroForm {
   platform::ListBox Num;                             // one line per hand
   platform::ControlArray<platform::ListBox> Grade;   // one line per hand and seat
   platform::ControlArray<platform::Label> sumScore;  // totals per seat
+  platform::Label Label1;                            // over the hand numbers
+  platform::Label Label2;                            // before the totals
+  platform::Label Label3;                            // how to reopen a sheet
+  platform::ControlArray<platform::Image> Image1;    // the two close spots
 };
+
+namespace results {
+
+// Connects the events of both windows to their handlers.
+void ConnectScoreWindows(Client& c);
+
+// Places `form` centred over the table surface Pic1.
+void CentreOverTable(Client& c, platform::Form& form);
+
+// Shows the sheet of hand `handNo` from the history file in front of every window.
+void ReopenScoreSheet(Client& c, int handNo);
+
+// The handlers, as the windows' events call them.
+void Score_Form_KeyDown(Client& c, int keyCode);
+void Hero_Num_Click(Client& c);
+void Hero_Grade_Click(Client& c, int index);
+
+}  // namespace results

@@ -17,7 +17,7 @@ struct TileSlot {
 
 struct Player {
   QString Name;
-  int32_t HandScore = 0;
+  int64_t HandScore = 0;  // the score of the hand, from command 9
   uint8_t SeatBit = 0;
   bool IsDealer = false;
   int16_t DiscardX = 0, DiscardY = 0;

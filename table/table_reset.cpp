@@ -35,6 +35,12 @@ void ResetSeats(Client& c) {
   for (auto& row : t.SpecialKongImages) row.fill(0);
   t.WinnerRel = -1;
   c.core.GameRunning = false;
+  // A hand's sheet reads only what this hand's messages bring: a seat without a command 17
+  // shows nothing of an earlier hand.
+  auto& settle = c.core.settle;
+  for (auto& rows : settle.SettleInts) rows.fill(0);
+  settle.SettleMsgCount = 0;
+  c.results.SettleScores.fill(0);
 }
 
 }  // namespace

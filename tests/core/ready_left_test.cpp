@@ -12,21 +12,6 @@ namespace {
 
 using namespace table_frames;
 
-// A logged-in table with the own account "me" seated at bit 4 among a, b and c.
-const QString Seated = QStringLiteral(
-    "accept within=5000\n"
-    "expect cmd=18 within=5000\n"
-    "send cmd=18 v3=1 v1=4 echo=ABCD\n"
-    "send cmd=20 seat=15 text@16=\"Me\" text@168=\"me\" hex@96=F401\n"
-    "send cmd=3 seat=1 text@16=\"a\"\n"
-    "send cmd=3 seat=2 text@16=\"b\"\n"
-    "send cmd=3 seat=4 text@16=\"me\"\n"
-    "send cmd=3 seat=8 text@16=\"c\"\n"
-    "send cmd=20 seat=1 text@16=\"nick-a\" text@168=\"a\" hex@96=64\n"
-    "send cmd=20 seat=2 text@16=\"nick-b\" text@168=\"b\" hex@96=64\n"
-    "send cmd=20 seat=8 text@16=\"nick-c\" text@168=\"c\" hex@96=64\n"
-    "send cmd=20 seat=4 text@168=\"me\"\n");
-
 struct SeatedTable {
   explicit SeatedTable(const QString& rest) {
     t.Serve(Seated + rest);

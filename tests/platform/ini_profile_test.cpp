@@ -158,8 +158,11 @@ TEST_F(IniProfile, UnreadableFileBehavesAsEmpty) {
 }
 
 TEST_F(IniProfile, CreatesFileSectionAndKey) {
+  // The value is written as given, blanks included; the reader trims them.
   EXPECT_TRUE(Set("juNum:1", "k", "  v  "));
-  EXPECT_EQ(Contents(), "[juNum:1]\r\nk=v\r\n");
+  EXPECT_EQ(Contents(), "[juNum:1]\r\nk=  v  \r\n");
+  EXPECT_EQ(Get("juNum:1", "k"), "v");
+  EXPECT_TRUE(Set("juNum:1", "k", "v"));
   EXPECT_TRUE(Set("juNum:1", "k2", "w"));
   EXPECT_TRUE(Set("juNum:2", "k", "x"));
   EXPECT_EQ(Contents(), "[juNum:1]\r\nk=v\r\nk2=w\r\n[juNum:2]\r\nk=x\r\n");
@@ -304,6 +307,26 @@ TEST_F(IniProfile, WritesNeverGoThroughALink) {
   EXPECT_EQ(Contents("other.ini"), "[s]\nk=other\n");
   EXPECT_EQ(Contents(), "[s]\nk=mine\n");
   EXPECT_FALSE(QFileInfo(Path()).isSymLink());
+}
+
+TEST_F(IniProfile, KeysWrittenTogetherGiveTheFileOfSingleWrites) {
+  const QByteArray befores[] = {"", "[A]\r\nOne = 1\r\ntwo=2\r\n\r\n; c\r\n[B]\r\nthree=3",
+                                "[B]\nx=1", "[a]\nONE=0\n[A]\none=9\n"};
+  const std::vector<std::pair<QByteArray, QByteArray>> keys = {
+      {"one", "  first "}, {"new", "n"}, {"Two", "second"}, {"new", "again"}, {"last", ""}};
+  for (const QByteArray& before : befores) {
+    SCOPED_TRACE(before.constData());
+    Put(before);
+    for (const auto& [key, value] : keys) ASSERT_TRUE(Set("A", key, value));
+    const QByteArray single = Contents();
+    Put(before);
+    EXPECT_TRUE(WritePrivateProfileKeys("A", keys, Path()));
+    EXPECT_EQ(Contents(), single);
+  }
+  EXPECT_FALSE(WritePrivateProfileKeys("A", {{"ok", "1"}, {";c", "2"}}, Path()));
+  const auto section = ReadPrivateProfileSection("a", Path());
+  ASSERT_EQ(section.size(), 4u);
+  EXPECT_EQ(section[0], (std::pair<QByteArray, QByteArray>{"one", "first"}));
 }
 
 }  // namespace

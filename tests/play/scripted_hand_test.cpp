@@ -204,8 +204,20 @@ TEST_P(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
 
 TEST_P(ScriptedHand, TheLobbyThenTakesThePlayerAwayAndBack) {
   ASSERT_TRUE(t.TicksUntil([&] { return HandsShown(); }, 2400));
+  // The won hand's sheet, then the drawn hand's: one results row each.
+  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero.Num.ListCount() == 1; }, 200));
+  EXPECT_TRUE(c.Score.form.Visible());
+  EXPECT_EQ(c.Hero.sumScore.at(3).Caption(), QStringLiteral("600金币"));
+  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero.Num.ListCount() == 2; }, 1200));
+  EXPECT_EQ(c.Score.State.at(0).List(1), QStringLiteral("      黄  庄"));
   lobby.Post(1024);
-  ASSERT_TRUE(t.TicksUntil([&] { return !Received(core::CmdTableStatus).empty(); }, 100));
+  // The leave frame: command 16 with value 3 = 0 (the sheets' READY frames carry 1).
+  const auto leaves = [&] {
+    int n = 0;
+    for (const QByteArray& f : Received(core::CmdTableStatus)) n += f[15] == 0;
+    return n;
+  };
+  ASSERT_TRUE(t.TicksUntil([&] { return leaves() == 1; }, 100));
   lobby.Post(22);
   ASSERT_TRUE(t.TicksUntil([&] { return t.server.Finished() || t.server.Failed(); }, 400));
   EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();
