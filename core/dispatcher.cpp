@@ -28,31 +28,54 @@ namespace {
 
 void Route(Client& c) {
   switch (c.core.frames.info.Cmd) {
-    case CmdLogin: return OnLoginResult(c);
-    case CmdReconnectResult: return OnReconnectResult(c);
-    case CmdMyGoldChange: return OnMyGoldChange(c);
-    case CmdOtherGoldChange: return OnOtherGoldChange(c);
+    case CmdLogin:
+      return OnLoginResult(c);
+    case CmdReconnectResult:
+      return OnReconnectResult(c);
+    case CmdMyGoldChange:
+      return OnMyGoldChange(c);
+    case CmdOtherGoldChange:
+      return OnOtherGoldChange(c);
     case CmdChat:  // the parser has shown the line already
       return;
-    case CmdSeatName: return OnSeatName(c);
-    case CmdTableStatus: return OnTableStatus(c);
-    case CmdUserInfo: return OnUserInfo(c);
-    case CmdPlayerLeft: return OnPlayerLeft(c);
-    case CmdTableClosed: return OnTableClosed(c);
-    case CmdPlayerReady: return OnPlayerReady(c);
-    case CmdHandStart: return table::OnHandStart(c);
-    case CmdMarkerDice: return table::OnMarkerDice(c);
-    case CmdHandSetup: return table::OnHandSetup(c);
-    case CmdClaim: return play::OnClaim(c);
-    case CmdRevealHand: return play::OnRevealHand(c);
-    case CmdStakeChoice: return play::OnStakeChoice(c);
-    case CmdDealFour: return play::OnDealFour(c);
-    case CmdDiscard: return play::OnDiscard(c);
-    case CmdDrawTile: return play::OnDrawTile(c);
-    case CmdActionPrompt: return play::OnActionPrompt(c);
-    case CmdHandScore: return OnHandScore(c);
-    case CmdSettleDetail: return OnSettleDetail(c);
-    case CmdSeatSnapshot: return watch::ApplySeatSnapshot(c);
+    case CmdSeatName:
+      return OnSeatName(c);
+    case CmdTableStatus:
+      return OnTableStatus(c);
+    case CmdUserInfo:
+      return OnUserInfo(c);
+    case CmdPlayerLeft:
+      return OnPlayerLeft(c);
+    case CmdTableClosed:
+      return OnTableClosed(c);
+    case CmdPlayerReady:
+      return OnPlayerReady(c);
+    case CmdHandStart:
+      return table::OnHandStart(c);
+    case CmdMarkerDice:
+      return table::OnMarkerDice(c);
+    case CmdHandSetup:
+      return table::OnHandSetup(c);
+    case CmdClaim:
+      return play::OnClaim(c);
+    case CmdRevealHand:
+      return play::OnRevealHand(c);
+    case CmdStakeChoice:
+      return play::OnStakeChoice(c);
+    case CmdDealFour:
+      return play::OnDealFour(c);
+    case CmdDiscard:
+      return play::OnDiscard(c);
+    case CmdDrawTile:
+      return play::OnDrawTile(c);
+    case CmdActionPrompt:
+      return play::OnActionPrompt(c);
+    case CmdHandScore:
+      return OnHandScore(c);
+    case CmdSettleDetail:
+      return OnSettleDetail(c);
+    case CmdSeatSnapshot:
+      return watch::ApplySeatSnapshot(c);
     default:
       // Item messages: 44, 45, 46 and every unassigned number.
       return results::OnItemMessage(c);

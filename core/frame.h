@@ -1,10 +1,9 @@
 #pragma once
 // The 272-byte frame of the game protocol, the message record and the two rings.
 
+#include <QString>
 #include <array>
 #include <cstdint>
-
-#include <QString>
 
 namespace core {
 

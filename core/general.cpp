@@ -4,8 +4,8 @@
 
 #include "app/client.h"
 #include "core/gbk.h"
-#include "table/picture_resources.h"
 #include "table/hand_sort.h"
+#include "table/picture_resources.h"
 
 namespace core {
 
@@ -37,10 +37,14 @@ QString GetTileName(int number, int suit) {
   switch (suit) {
     case 1:
       return number >= 1 && number <= 7 ? QString::fromUtf16(honours[number - 1]) : QString();
-    case 2: return QString::number(number) + QStringLiteral("条");
-    case 4: return QString::number(number) + QStringLiteral("万");
-    case 8: return QString::number(number) + QStringLiteral("筒");
-    default: return QString();
+    case 2:
+      return QString::number(number) + QStringLiteral("条");
+    case 4:
+      return QString::number(number) + QStringLiteral("万");
+    case 8:
+      return QString::number(number) + QStringLiteral("筒");
+    default:
+      return QString();
   }
 }
 

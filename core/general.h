@@ -3,7 +3,6 @@
 // tile names and pictures.
 
 #include <QString>
-
 #include <cstdint>
 
 struct Client;

@@ -12,7 +12,7 @@ enum LobbyMessage : uint32_t {
   LobbyConnect = 22,
   LobbyLoginAccepted = 771,  // to the lobby; from the lobby: leave when idle
   LobbyLeave = 1024,
-  LobbyGameRunning = 1125,   // to the lobby; from the lobby: status query
+  LobbyGameRunning = 1125,  // to the lobby; from the lobby: status query
   LobbyPending = 1126,
   LobbyHandBegins = 1127,
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The login frame, built once at start-up from the user name and the login token.
 
-#include "core/frame.h"
-
 #include <optional>
+
+#include "core/frame.h"
 
 namespace core {
 

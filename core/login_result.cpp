@@ -4,8 +4,8 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
-#include "results/item_bridge.h"
 #include "platform/dialogs.h"
+#include "results/item_bridge.h"
 #include "shell/exit_dialogs.h"
 
 namespace core {

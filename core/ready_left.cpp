@@ -51,7 +51,6 @@ void ClearLeaversSeat(Client& c, int k) {
   UpdateSeatWealth(c);
 }
 
-
 }  // namespace
 
 void StartReadyCountdown(Client& c, int seconds) {
@@ -119,8 +118,10 @@ void OnPlayerLeft(Client& c) {
     c.table.ContinueArmed = false;
     c.table.ButtonDown[2] = false;
     c.core.GameRunning = c.core.ReadyPressed = c.core.TableInitDone = false;
-    if (!c.core.start.WatchMode) StartReadyCountdown(
-        c, c.shell.HiddenAutoPlay ? 1 : raw[LeftShortCountdownByte] == 1 ? 10 : 15);
+    if (!c.core.start.WatchMode)
+      StartReadyCountdown(c, c.shell.HiddenAutoPlay             ? 1
+                             : raw[LeftShortCountdownByte] == 1 ? 10
+                                                                : 15);
   }
   c.table.ContinueArmed = true;
   if (!c.main.TimerKeepAlive.Enabled()) c.main.TimerKeepAlive.SetEnabled(true);

@@ -166,8 +166,7 @@ void OnUserInfo(Client& c) {
     watch::SetupSpectatorSeats(c);
   }
   CloseShuffleDisplay(c);
-  const QString account =
-      SingleByteText(c.core.frames.RecvRaw, UserAccountOffset, UserAccountSize);
+  const QString account = SingleByteText(c.core.frames.RecvRaw, UserAccountOffset, UserAccountSize);
   if (c.table.SeatDrawArmed) ++c.table.SeatMsgCount;
 
   const uint8_t ownBit = c.table.Players[0].SeatBit;

@@ -2,7 +2,6 @@
 // The variables the connection and message core owns.
 
 #include <QString>
-
 #include <array>
 #include <vector>
 

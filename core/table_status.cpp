@@ -99,7 +99,8 @@ void OnPlayersLeft(Client& c) {
   ticker.at(0).AddItem(names + QStringLiteral("退出了游戏！ ") + TimeOfDayText(c));
   ticker.at(1).AddItem(names + QStringLiteral("请退出重新开始游戏."));
   shell::ShowCentred(c, c.Hero.form);
-  shell::ShowOtherExit(c, QStringLiteral("玩家") + names + QStringLiteral("退出了游戏！游戏结束！"));
+  shell::ShowOtherExit(c,
+                       QStringLiteral("玩家") + names + QStringLiteral("退出了游戏！游戏结束！"));
   results::ItemTableEnded(c);
   c.main.Winsock1.Close();
   SendLeave(c);
@@ -146,8 +147,9 @@ void GiveUpTable(Client& c) {
   const uint8_t ownBit = c.table.Players[0].SeatBit;
   c.core.LeaveOnReady = true;
   const bool changeRoom = (c.core.frames.RecvRaw[RoomChangeMaskByte] & ownBit) != 0;
-  shell::ShowOtherExit(c, changeRoom ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
-                                     : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
+  shell::ShowOtherExit(c, changeRoom
+                              ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                              : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
   results::ItemTableEnded(c);
   t.LoginOn = false;
   c.core.ReconnectAllowed = false;
@@ -183,7 +185,8 @@ void OnGoldShort(Client& c) {
   if (!others.isEmpty()) others = QStringLiteral("玩家") + others.chopped(1);
   const bool ownShort = (shortSeats & ownBit) != 0;
   QString own;
-  if (ownShort) own = (others.isEmpty() ? QString() : QStringLiteral("，")) + c.table.Players[0].Name;
+  if (ownShort)
+    own = (others.isEmpty() ? QString() : QStringLiteral("，")) + c.table.Players[0].Name;
   c.main.Sysmsg.at(0).Clear();
   c.main.Sysmsg.at(0).AddItem(others + own + QStringLiteral("金币不够，退出游戏！"));
   c.core.tasks.ReadyTimerOn = false;
@@ -199,10 +202,14 @@ void OnGoldShort(Client& c) {
 
 void OnTableStatus(Client& c) {
   switch (c.core.frames.info.value[3]) {
-    case StatusContinue: return OnContinue(c);
-    case StatusPlayersLeft: return OnPlayersLeft(c);
-    case StatusTableOpen: return OnTableOpen(c);
-    default: return OnGoldShort(c);
+    case StatusContinue:
+      return OnContinue(c);
+    case StatusPlayersLeft:
+      return OnPlayersLeft(c);
+    case StatusTableOpen:
+      return OnTableOpen(c);
+    default:
+      return OnGoldShort(c);
   }
 }
 

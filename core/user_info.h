@@ -2,7 +2,6 @@
 // One player's profile, as the server describes it, per relative seat.
 
 #include <QString>
-
 #include <cstdint>
 
 namespace core {

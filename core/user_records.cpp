@@ -103,8 +103,7 @@ void ClearUserRecord(UserInfo& rec) {
 
 int PortraitNumber(const QString& avatarCode) {
   const qsizetype n = avatarCode.size();
-  if (n < 2 || n > 3 || !avatarCode[0].isLetter() || avatarCode[0].unicode() > 0x7F)
-    return 0;
+  if (n < 2 || n > 3 || !avatarCode[0].isLetter() || avatarCode[0].unicode() > 0x7F) return 0;
   int number = 0;
   for (qsizetype i = 1; i < n; ++i) {
     const char16_t d = avatarCode[i].unicode();

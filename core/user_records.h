@@ -3,7 +3,6 @@
 // and the parse into a UserInfo.
 
 #include <QString>
-
 #include <cstdint>
 
 #include "core/frame.h"
@@ -14,10 +13,10 @@ namespace core {
 // Payload bytes the dispatcher reads beside the record itself.
 constexpr int UserAccountOffset = 168;  // 16 bytes of single-byte text
 constexpr int UserAccountSize = 16;
-constexpr int UserReadyByte = 208;        // 1: the player has pressed ready
-constexpr int UserWealthOffset = 234;     // the room's wealth multiplier, 32 bits
-constexpr int UserDiceDoubleByte = 238;   // non-zero: the room doubles the dice points
-constexpr int UserNoItemsByte = 255;      // non-zero: no item plug-in at this table
+constexpr int UserReadyByte = 208;       // 1: the player has pressed ready
+constexpr int UserWealthOffset = 234;    // the room's wealth multiplier, 32 bits
+constexpr int UserDiceDoubleByte = 238;  // non-zero: the room doubles the dice points
+constexpr int UserNoItemsByte = 255;     // non-zero: no item plug-in at this table
 
 // Text of `size` bytes from `first`, one character per byte, up to a 0 byte.
 QString SingleByteText(const Frame& raw, int first, int size);

@@ -5,7 +5,6 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

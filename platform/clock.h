@@ -4,7 +4,6 @@
 // TestClock that moves only when the test or a wait moves it.
 
 #include <QtGlobal>
-
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -2,7 +2,6 @@
 // Message boxes: modal, one OK button.
 
 #include <QString>
-
 #include <vector>
 
 namespace platform {

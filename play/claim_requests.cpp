@@ -66,7 +66,8 @@ void SendPung(Client& c, int tile) {
     if (first.Code != tile || second.Code != tile) continue;
     CopyToMeld(own, 0, first, 3);
     CopyToMeld(own, 1, second, 3);
-    CopyToMeld(own, 2, {3, static_cast<int16_t>(tile), static_cast<int16_t>(c.table.LastDiscardImage)}, 3);
+    CopyToMeld(own, 2,
+               {3, static_cast<int16_t>(tile), static_cast<int16_t>(c.table.LastDiscardImage)}, 3);
     const int16_t w = Word(tile);
     SendClaim(c, core::OpPung, w, w, w);
     c.play.ResponseSent = true;

@@ -41,8 +41,8 @@ void AnnounceDiscard(Client& c, int rel, int tile, bool runMark) {
 
 void CentreOnTable(Client& c, int image, double w, double h, double centredW, double centredH) {
   const auto& table = c.main.Pic1;
-  c.main.MJ_Image.at(image).Move((table.Width() - centredW) / 2, (table.Height() - centredH) / 2,
-                                 w, h);
+  c.main.MJ_Image.at(image).Move((table.Width() - centredW) / 2, (table.Height() - centredH) / 2, w,
+                                 h);
 }
 
 void ShowDiscard(Client& c, uint8_t seatBit, int tile) {
@@ -69,7 +69,8 @@ void ShowDiscard(Client& c, uint8_t seatBit, int tile) {
     const auto& from = c.main.MJ_Image.at(newest);
     path.StartX = core::ToLayoutField(from.Left());
     path.StartY = core::ToLayoutField(from.Top());
-    const int k = static_cast<int>(static_cast<float>(c.sys.random.Rnd()) * static_cast<float>(cc - 1));
+    const int k =
+        static_cast<int>(static_cast<float>(c.sys.random.Rnd()) * static_cast<float>(cc - 1));
     t.LastDiscardImage = EntryAt(p, cs + k).ImageIndex;
     c.play.PendingFlight = {static_cast<int16_t>(rel), static_cast<int16_t>(newest),
                             static_cast<int16_t>(k), true};

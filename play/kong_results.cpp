@@ -91,10 +91,11 @@ void LayAddedTile(Client& c, int rel, int d, int code) {
     case 1:
       img->Move(p.HandX - 5 * sx * m, p.HandY + m * (c.table.TileH[1] - 17 * sy) - 17 * sy);
       break;
-    case 2: img->Move(p.HandX - m * c.table.TileW[2], p.HandY - 18 * sy); break;
+    case 2:
+      img->Move(p.HandX - m * c.table.TileW[2], p.HandY - 18 * sy);
+      break;
     default:
-      if (middle)
-        img->Move(middle->Left(), p.HandY - m * (c.table.TileH[3] - 17 * sy) - 17 * sy);
+      if (middle) img->Move(middle->Left(), p.HandY - m * (c.table.TileH[3] - 17 * sy) - 17 * sy);
       break;
   }
   ShowFace(c, image, rel, FaceOfCode(code));

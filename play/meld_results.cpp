@@ -50,7 +50,9 @@ void LayOtherMeldEntry(Client& c, int rel, int k, int face) {
       img->Move(p.HandX - 5 * sx * k, p.HandY + k * (h - 17 * sy), w, h);
       img->ZOrder(0);
       break;
-    case 2: img->Move(p.HandX - k * w, p.HandY, w, h); break;
+    case 2:
+      img->Move(p.HandX - k * w, p.HandY, w, h);
+      break;
     default:
       img->Move(p.HandX - 5 * sx * k - 10 * sx, p.HandY - k * (h - 17 * sy), w, h);
       img->ZOrder(1);
@@ -85,8 +87,7 @@ void PlaceNewestBehind(Client& c, int rel) {
   }
   const platform::Image* before = EntryImage(c, rel, n - 1);
   if (!before) return;
-  img->Move(before->Left() - 5 * c.table.ScaleX,
-            before->Top() + (rel == 1 ? 0.65 : -0.65) * w);
+  img->Move(before->Left() - 5 * c.table.ScaleX, before->Top() + (rel == 1 ? 0.65 : -0.65) * w);
 }
 
 void LayOtherMeld(Client& c, int rel, const std::array<int, 3>& faces) {

@@ -35,8 +35,7 @@ void LayFourthTile(Client& c, int image, int code) {
   platform::Image* img = TileImage(c, image);
   const platform::Image* middle = EntryImage(c, 0, Own(c).TileCount - 1);
   if (!img || !middle) return;
-  img->Move(middle->Left(), Own(c).HandY - 18 * c.table.ScaleY, c.table.TileW[0],
-            c.table.TileH[0]);
+  img->Move(middle->Left(), Own(c).HandY - 18 * c.table.ScaleY, c.table.TileW[0], c.table.TileH[0]);
   img->ZOrder(0);
   ShowFace(c, image, table::SetBottom, FaceOfCode(code));
 }
@@ -71,7 +70,8 @@ bool ApplyOwnChow(Client& c, int i1, int i2, const std::array<int, 3>& tiles,
     return k >= cs && k < last && SameTile(p.Tiles[k].Code, code);
   };
   if (!((holds(i1, tiles[0]) && holds(i2, tiles[1])) ||
-        (holds(i1, tiles[1]) && holds(i2, tiles[0]))) || i1 == i2) {
+        (holds(i1, tiles[1]) && holds(i2, tiles[0]))) ||
+      i1 == i2) {
     i1 = FindCode(p, tiles[0], -1, last);
     i2 = FindCode(p, tiles[1], i1, last);
     if (i1 < 0 || i2 < 0) return false;
@@ -150,8 +150,7 @@ bool ApplyOwnConcealedKong(Client& c, int i, const std::array<int, 3>& tiles) {
 bool ApplyOwnAddedKong(Client& c, int i) {
   table::Player& p = Own(c);
   const int cs = p.ConcealedStart, cc = p.ConcealedCount;
-  if (!MeldEntriesFit(p) || i < cs || i > cs + cc - 1 || !EntriesFit(cs, cs + cc - 1))
-    return false;
+  if (!MeldEntriesFit(p) || i < cs || i > cs + cc - 1 || !EntriesFit(cs, cs + cc - 1)) return false;
   c.table.LastDiscardImage = p.Tiles[p.TileCount - 2].ImageIndex;
   c.play.LastDiscardTile = p.Tiles[i].Code;
   UseOwnSize(c, table::StandingTileSize);

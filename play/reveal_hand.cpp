@@ -62,7 +62,9 @@ void AddClaimedTile(Client& c, int k, int lastEntry) {
       tile->Move(last->Left() - 5 * sx, last->Top() + h - 13 * sy, w, h);
       tile->ZOrder(0);
       break;
-    case 2: tile->Move(p.HandX - w * (lastEntry + 1) - 5 * sx, p.HandY, w, h); break;
+    case 2:
+      tile->Move(p.HandX - w * (lastEntry + 1) - 5 * sx, p.HandY, w, h);
+      break;
     default:
       tile->Move(last->Left() - 5 * sx, last->Top() - h + 13 * sy, w, h);
       tile->ZOrder(1);

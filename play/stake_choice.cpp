@@ -93,11 +93,13 @@ void OnStakeChoice(Client& c) {
     case StakeRoundRun:
       if (rel == 0) OpenChoice(c, info.value[1]);
       return;
-    case StakeAnswerSit: return ShowAnswer(c, rel, answer, true, "36.wav", "37.wav", 0);
+    case StakeAnswerSit:
+      return ShowAnswer(c, rel, answer, true, "36.wav", "37.wav", 0);
     case StakeAnswerRun:
       // The own run answer shows and plays nothing.
       return ShowAnswer(c, rel, answer, rel != 0, "34.wav", "35.wav", 6);
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -21,7 +21,8 @@ void HideClaimButtons(Client& c) {
     auto& button = c.main.Operation.at(i);
     button.SetEnabled(false);
     button.SetVisible(false);
-    table::LoadGifResource(c, c.table.OperationGifIds[3 * i].toInt(), QStringLiteral("GIF"), button);
+    table::LoadGifResource(c, c.table.OperationGifIds[3 * i].toInt(), QStringLiteral("GIF"),
+                           button);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "shell/dialog_style.h"
 
+#include <QPainter>
+
 #include "app/client.h"
 #include "platform/form.h"
-
-#include <QPainter>
 
 namespace shell {
 

@@ -42,8 +42,8 @@ int DrawSlot(Client& c, std::array<bool, 4>& taken) {
 QString VoicePrefix(const Client& c, int rel) {
   const core::UserInfo& p = c.core.PlayerInfo[rel & 3];
   if (!IsPlainAscii(p.VoiceLang) || !IsPlainAscii(p.VoiceCode)) return QString();
-  return c.shell.SoundDir + QLatin1Char('v') + p.VoiceLang + p.VoiceCode +
-         QString::number(p.Sex) + QString::number(p.VoiceGender);
+  return c.shell.SoundDir + QLatin1Char('v') + p.VoiceLang + p.VoiceCode + QString::number(p.Sex) +
+         QString::number(p.VoiceGender);
 }
 
 QString VoiceClipPath(const Client& c, int rel, const QString& suffix) {
@@ -69,9 +69,9 @@ int VoiceSuitNo(int tile) {
 }
 
 void PlayDiscardVoice(Client& c, int rel, int tile) {
-  PlayVoiceClip(c, rel,
-                QString::number(VoiceSuitNo(tile)) + QString::number(tile & 15) +
-                    QStringLiteral(".wav"));
+  PlayVoiceClip(
+      c, rel,
+      QString::number(VoiceSuitNo(tile)) + QString::number(tile & 15) + QStringLiteral(".wav"));
 }
 
 void DrawVoices(Client& c) {

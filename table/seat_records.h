@@ -3,7 +3,6 @@
 // that split them into melds and the concealed run.
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 

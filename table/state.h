@@ -2,10 +2,9 @@
 // The variables the table view owns.
 
 #include <QString>
-
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 
 #include "platform/picture.h"
 #include "table/seat_records.h"

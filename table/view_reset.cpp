@@ -38,9 +38,7 @@ void PlaceClaimBubbles(Client& c) {
   m.Speak.at(2).Move(936 * c.table.ScaleX, 280 * c.table.ScaleY);
 }
 
-int16_t Scaled(double design, double scale) {
-  return core::ToLayoutField(design * scale);
-}
+int16_t Scaled(double design, double scale) { return core::ToLayoutField(design * scale); }
 
 void ResetSeatAnchors(Client& c) {
   const double sx = c.table.ScaleX, sy = c.table.ScaleY;

@@ -78,8 +78,8 @@ void DrawLink(QPainter& painter, const QRectF& box, const QString& caption, bool
 // marks an offered claim, is bright.
 void DrawClaimButton(QPainter& painter, const QRectF& box, int button, ButtonState state) {
   const QColor bright = kClaimColours[button];
-  const QColor muted = QColor::fromHsv(bright.hsvHue(), bright.hsvSaturation() / 4,
-                                       bright.value() * 3 / 4);
+  const QColor muted =
+      QColor::fromHsv(bright.hsvHue(), bright.hsvSaturation() / 4, bright.value() * 3 / 4);
   const QColor base = state == ButtonState::Normal ? muted : bright;
   DrawButton(painter, box, base, state, QString(), box.width() * 0.3);
   const QString caption = QString::fromUtf16(kClaimCaptions[button]);

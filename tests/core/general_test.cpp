@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 TEST(General, SeatAndSuitBits) {
-  const std::pair<uint8_t, uint8_t> toIndex[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2},
+  const std::pair<uint8_t, uint8_t> toIndex[] = {{0, 0}, {1, 0},  {2, 1},  {3, 1},  {4, 2},
                                                  {8, 3}, {12, 3}, {16, 4}, {255, 7}};
   for (const auto& [mask, index] : toIndex) EXPECT_EQ(BitToIndex(mask), index) << int(mask);
   for (uint8_t n = 0; n < 8; ++n) EXPECT_EQ(BitToIndex(IndexToBit(n)), n);

@@ -1,9 +1,10 @@
 // The tasks of the 50 ms tick: clocks, the claim bubble, the keep-alive and the watchdog.
 
+#include "core/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "core/scheduler.h"
 #include "tests/harness/test_client.h"
 
 namespace {
@@ -137,10 +138,11 @@ TEST(Scheduler, LongSilenceGivesUpTheTableAndStopsTheTick) {
 TEST(Scheduler, KeepAliveCarriesTheSeatAndTheEchoBytes) {
   TestClient t;
   TestLobby lobby;
-  t.Serve(QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
-                         "send cmd=18 v3=1 echo=ABCD\n"
-                         "expect cmd=24 echo=ABCD within=5300\n"
-                         "expect cmd=24 echo=ABCD within=5300\n"));
+  t.Serve(
+      QStringLiteral("accept within=5000\nexpect cmd=18 within=5000\n"
+                     "send cmd=18 v3=1 echo=ABCD\n"
+                     "expect cmd=24 echo=ABCD within=5300\n"
+                     "expect cmd=24 echo=ABCD within=5300\n"));
   t.Start(t.DirectLine());
   ASSERT_TRUE(t.TicksUntil([&] { return t.server.Finished() || t.server.Failed(); }, 400));
   EXPECT_TRUE(t.server.Finished()) << t.server.FailureText().toStdString();

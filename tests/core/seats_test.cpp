@@ -44,7 +44,8 @@ TEST(Seats, SeatNamesGiveTheSeatBitsAndRecordsLandByBit) {
   }
 
   for (int i : {0, 1, 3})
-    Dispatch(c, UserRecord(1 << i, {names[i], QStringLiteral("nick-") + QString::fromLatin1(names[i])}));
+    Dispatch(
+        c, UserRecord(1 << i, {names[i], QStringLiteral("nick-") + QString::fromLatin1(names[i])}));
   EXPECT_EQ(c.core.PlayerInfo[1].NickName, QStringLiteral("nick-b"));
   EXPECT_EQ(c.core.PlayerInfo[2].NickName, QStringLiteral("nick-a"));
   EXPECT_EQ(c.core.PlayerInfo[3].NickName, QStringLiteral("nick-c"));

@@ -1,11 +1,12 @@
 // Reaching the server through a SOCKS5 proxy, as the proxy sees the client.
 
+#include "core/socks5.h"
+
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "core/socks5.h"
 #include "tests/harness/test_client.h"
 #include "tools/practice-server/event_wait.h"
 
@@ -116,8 +117,8 @@ TEST(Socks5, TheTunnelIsUpOnlyAfterTheWholeReplyAndKeepsWhatFollows) {
   chat[3] = 19;
   chat.replace(16, 2, "hi");
   // A domain-name reply (type 3, 4 letters): 11 bytes, then a whole frame of the game.
-  TestProxy proxy({QByteArray::fromHex("0500"),
-                   QByteArray::fromHex("0500000304") + "host" + QByteArray::fromHex("1770") + chat});
+  TestProxy proxy({QByteArray::fromHex("0500"), QByteArray::fromHex("0500000304") + "host" +
+                                                    QByteArray::fromHex("1770") + chat});
   t.Start(ProxyLine(proxy.Port(), "", ""));
   ASSERT_TRUE(t.TicksUntil([&] { return t.client->talk.Text1.ListCount() == 1; }, 20));
   EXPECT_EQ(t.client->talk.Text1.List(0), QStringLiteral("hi"));
@@ -126,9 +127,13 @@ TEST(Socks5, TheTunnelIsUpOnlyAfterTheWholeReplyAndKeepsWhatFollows) {
 
 TEST(Socks5, RequestBytes) {
   EXPECT_EQ(core::ProxyAuthRequest("", ""), QByteArray("\x01\x00\x00", 3));
-  EXPECT_EQ(core::ProxyAuthRequest(QStringLiteral("南a"), "p"), QByteArray("\x01\x02\x00" "a\x01p", 6));
-  EXPECT_EQ(core::ProxyConnectRequest("10.1.2.3", 6000), QByteArray::fromHex("050100010a0102031770"));
-  EXPECT_EQ(core::ProxyConnectRequest("10.x.300", -1), QByteArray::fromHex("05010001" "0a000000ffff"));
+  EXPECT_EQ(core::ProxyAuthRequest(QStringLiteral("南a"), "p"), QByteArray("\x01\x02\x00"
+                                                                           "a\x01p",
+                                                                           6));
+  EXPECT_EQ(core::ProxyConnectRequest("10.1.2.3", 6000),
+            QByteArray::fromHex("050100010a0102031770"));
+  EXPECT_EQ(core::ProxyConnectRequest("10.x.300", -1), QByteArray::fromHex("05010001"
+                                                                           "0a000000ffff"));
 }
 
 }  // namespace

@@ -97,12 +97,11 @@ TEST(TableStatus, GoldShort) {
     QString ticker;
     QString dialog;  // empty: the table goes on
   };
-  const Case cases[] = {
-      {11, 4, QStringLiteral("me金币不够，退出游戏！"),
-       QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")},
-      {2, 0, QStringLiteral("玩家nick-a，nick-c，me金币不够，退出游戏！"),
-       QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！")},
-      {13, 0, QStringLiteral("玩家nick-b金币不够，退出游戏！"), QString()}};
+  const Case cases[] = {{11, 4, QStringLiteral("me金币不够，退出游戏！"),
+                         QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")},
+                        {2, 0, QStringLiteral("玩家nick-a，nick-c，me金币不够，退出游戏！"),
+                         QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！")},
+                        {13, 0, QStringLiteral("玩家nick-b金币不够，退出游戏！"), QString()}};
   for (const Case& k : cases) {
     Seated s;
     auto& c = s.c;

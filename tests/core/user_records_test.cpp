@@ -1,19 +1,18 @@
 // Player records as command 20 carries them: texts, numbers, and the portrait of an
 // avatar code.
 
+#include "core/user_records.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "core/user_records.h"
 
 namespace {
 
 core::Frame Raw(std::initializer_list<std::pair<int, QByteArray>> fields) {
   core::Frame raw{};
   raw[3] = 20;
-  for (const auto& [at, bytes] : fields)
-    std::copy(bytes.begin(), bytes.end(), raw.begin() + at);
+  for (const auto& [at, bytes] : fields) std::copy(bytes.begin(), bytes.end(), raw.begin() + at);
   return raw;
 }
 
@@ -95,10 +94,10 @@ TEST(ClearUserRecord, KeepsAccountTitleVoiceAndId) {
 }
 
 TEST(PortraitNumber, CodesAndCodesOutsideTheProtocol) {
-  const std::pair<const char*, int> cases[] = {
-      {"m1", 0},  {"m10", 9}, {"w1", 10}, {"w10", 19}, {"w3", 12}, {"m12", 0}, {"w11", 10},
-      {"m0", 0},  {"w0", 10}, {"", 0},    {"w", 0},    {"1a", 0},  {"mx", 0},  {"m1x", 0},
-      {"w100", 0}, {"-1", 0}};
+  const std::pair<const char*, int> cases[] = {{"m1", 0},  {"m10", 9}, {"w1", 10},  {"w10", 19},
+                                               {"w3", 12}, {"m12", 0}, {"w11", 10}, {"m0", 0},
+                                               {"w0", 10}, {"", 0},    {"w", 0},    {"1a", 0},
+                                               {"mx", 0},  {"m1x", 0}, {"w100", 0}, {"-1", 0}};
   for (const auto& [code, portrait] : cases)
     EXPECT_EQ(core::PortraitNumber(QString::fromLatin1(code)), portrait) << code;
   EXPECT_EQ(core::PortraitNumber(QStringLiteral("é1")), 0);

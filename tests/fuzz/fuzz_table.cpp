@@ -69,9 +69,10 @@ void FuzzTable::Build() {
   QFile::copy(QStringLiteral(DUNMERE_SCRIPTED_ITEM_PLUGIN), tools + QStringLiteral("/ItemDll.so"));
   QFile script(table_->root.filePath(QStringLiteral("items.script")));
   script.open(QIODevice::WriteOnly);
-  script.write((item_table::BoxLayout() + QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;甲;;\n"
-                                                          "Score Gold 10 20 0 0\n"))
-                   .toUtf8());
+  script.write(
+      (item_table::BoxLayout() + QStringLiteral("Answer GetScoreInfo 1\nScore Labels 你;甲;;\n"
+                                                "Score Gold 10 20 0 0\n"))
+          .toUtf8());
   script.close();
   qputenv("DUNMERE_ITEM_SCRIPT", script.fileName().toLocal8Bit());
   table_->Start(kCommandLine);

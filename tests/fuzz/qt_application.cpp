@@ -2,7 +2,6 @@
 // whole client with its windows, timers and sockets can be built without a display.
 
 #include <QApplication>
-
 #include <memory>
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {

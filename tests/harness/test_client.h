@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QTemporaryDir>
-
 #include <functional>
 #include <memory>
 #include <vector>

@@ -3,9 +3,9 @@
 // seat 1 and the right seat 8; every seat holds 13 standing tiles in entries 4 to 16, on
 // wall positions of its own. Frames come in as the server sends them.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 
 #include "core/commands.h"
 #include "core/general.h"
@@ -28,9 +28,10 @@ inline void WriteWav(const QString& path) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  QByteArray wav("RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0"
-                 "data\x02\0\0\0\0\0",
-                 46);
+  QByteArray wav(
+      "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0"
+      "data\x02\0\0\0\0\0",
+      46);
   file.write(wav);
 }
 

@@ -148,10 +148,10 @@ TEST_F(ClaimResults, OwnChowFindsItsTilesByCode) {
   OwnCodes({0x19, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x21, 0x22, 0x23, 0x33});
   table::Player& p = c.table.Players[0];
   for (int k = 4; k <= 16; ++k) Entry(0, k).Move(19 + 48 * k, 564, 48, 78);
-  p.Tiles[16].Code = 0x43;  // the chowed tile is the newest entry
-  p.Tiles[1] = p.Tiles[8];   // 0x44
-  p.Tiles[2] = p.Tiles[9];   // 0x45
-  p.Tiles[3] = p.Tiles[16];  // 0x43
+  p.Tiles[16].Code = 0x43;      // the chowed tile is the newest entry
+  p.Tiles[1] = p.Tiles[8];      // 0x44
+  p.Tiles[2] = p.Tiles[9];      // 0x45
+  p.Tiles[3] = p.Tiles[16];     // 0x43
   c.play.ChowOptions = {4, 5};  // a guess that names the wrong tiles
   Send(SeatFrame(core::CmdClaim, 0, {core::OpChow, 0x44, 0x45, 0x43}));
 

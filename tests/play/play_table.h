@@ -37,7 +37,9 @@ struct PlayTable {
   void Deal(int rel, std::array<int, 4> codes = {}) {
     Dispatch(c, Frame(core::CmdDealFour, Bit[rel], codes));
   }
-  void Draw(int rel, int code = 0) { Dispatch(c, Frame(core::CmdDrawTile, Bit[rel], {0, 0, 0, code})); }
+  void Draw(int rel, int code = 0) {
+    Dispatch(c, Frame(core::CmdDrawTile, Bit[rel], {0, 0, 0, code}));
+  }
   void Discard(int rel, int code, bool fromInside = false, int mark = 0) {
     Dispatch(c, Frame(core::CmdDiscard, Bit[rel], {mark, fromInside ? 1 : 0, 0, code}));
   }
@@ -56,7 +58,7 @@ struct PlayTable {
   }
   // A hand of thirteen different tiles in the order the sort leaves them.
   static std::array<int, 13> PlainHand() {
-    return {Dots(1), Dots(2), Dots(3), Dots(4), Dots(5), Dots(6), Dots(7),
+    return {Dots(1), Dots(2), Dots(3),  Dots(4),  Dots(5),  Dots(6), Dots(7),
             Dots(8), Dots(9), Chars(1), Chars(2), Chars(3), Chars(4)};
   }
   table::Player& Seat(int rel) { return c.table.Players[rel]; }

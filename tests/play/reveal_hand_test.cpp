@@ -22,7 +22,8 @@ struct RevealHands : ClaimTable, ::testing::Test {
     for (int k = from; k <= to; ++k) codes.push_back(c.table.Players[rel].Tiles[k].Code);
     return codes;
   }
-  const QByteArray thirteen = QByteArray("\x19\x11\x43\x42\x41\x22\x21\x13\x12\x15\x14\x17\x16", 13);
+  const QByteArray thirteen =
+      QByteArray("\x19\x11\x43\x42\x41\x22\x21\x13\x12\x15\x14\x17\x16", 13);
 };
 
 TEST_F(RevealHands, AllThreeInLaysThemSortedWithTheWinnersTileLast) {
@@ -37,8 +38,8 @@ TEST_F(RevealHands, AllThreeInLaysThemSortedWithTheWinnersTileLast) {
   Reveal(3, thirteen);
 
   // The others sorted whole: dots, characters, bamboo, each by rank.
-  EXPECT_EQ(Codes(2, 4, 16), (std::vector<int>{0x41, 0x42, 0x43, 0x21, 0x22, 0x11, 0x12, 0x13,
-                                               0x14, 0x15, 0x16, 0x17, 0x19}));
+  EXPECT_EQ(Codes(2, 4, 16), (std::vector<int>{0x41, 0x42, 0x43, 0x21, 0x22, 0x11, 0x12, 0x13, 0x14,
+                                               0x15, 0x16, 0x17, 0x19}));
   EXPECT_TRUE(Shows(Entry(2, 4), TileId(72 + 18)));
   EXPECT_DOUBLE_EQ(Entry(3, 10).Width(), 45);
   EXPECT_DOUBLE_EQ(Entry(3, 10).Height(), 35);

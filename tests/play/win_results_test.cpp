@@ -1,9 +1,10 @@
 // Wins: the winner's pattern clips, 700 ms apart, and the marking of the hand's first
 // winner.
 
+#include "play/win_results.h"
+
 #include <gtest/gtest.h>
 
-#include "play/win_results.h"
 #include "tests/play/claim_fixture.h"
 
 namespace {

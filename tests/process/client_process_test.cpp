@@ -10,9 +10,10 @@ namespace {
 TEST(ClientProcess, LogsInThroughTheLobbyStandInAndLeavesOnRequest) {
   harness::ProcessTable table(QStringLiteral(DUNMERE_BUILD_DIR));
   const quint16 port = harness::FreeLowPorts(1).at(0);
-  const auto server = table.StartServer(
-      port, "accept within=20000\nexpect cmd=18 len=272 within=10000\n"
-            "send cmd=18 v3=1 echo=ABCD\nexpect cmd=16 v3=0 within=20000\n");
+  const auto server =
+      table.StartServer(port,
+                        "accept within=20000\nexpect cmd=18 len=272 within=10000\n"
+                        "send cmd=18 v3=1 echo=ABCD\nexpect cmd=16 v3=0 within=20000\n");
   ASSERT_TRUE(server);
   const auto lobby = table.StartLobby(port);
   EXPECT_TRUE(lobby->Heard("message 771")) << lobby->Output().toStdString();

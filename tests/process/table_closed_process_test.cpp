@@ -10,17 +10,16 @@ namespace {
 TEST(TableClosedProcess, BackToIdleThenTheNextConnectLogsInAgain) {
   harness::ProcessTable table(QStringLiteral(DUNMERE_BUILD_DIR));
   const quint16 port = harness::FreeLowPorts(1).at(0);
-  const auto server = table.StartServer(
-      port,
-      "accept within=20000\n"
-      "expect cmd=18 len=272 within=10000\n"
-      "send cmd=18 v3=1 echo=ABCD\n"
-      "wait 300\n"
-      "send cmd=22 text@16=\"有玩家逃跑，本桌结束\" echo=ABCD\n"
-      "accept within=20000\n"
-      "expect cmd=18 len=272 within=10000\n"
-      "send cmd=18 v3=1 echo=1234\n"
-      "expect cmd=24 echo=1234 within=7000\n");
+  const auto server = table.StartServer(port,
+                                        "accept within=20000\n"
+                                        "expect cmd=18 len=272 within=10000\n"
+                                        "send cmd=18 v3=1 echo=ABCD\n"
+                                        "wait 300\n"
+                                        "send cmd=22 text@16=\"有玩家逃跑，本桌结束\" echo=ABCD\n"
+                                        "accept within=20000\n"
+                                        "expect cmd=18 len=272 within=10000\n"
+                                        "send cmd=18 v3=1 echo=1234\n"
+                                        "expect cmd=24 echo=1234 within=7000\n");
   ASSERT_TRUE(server);
   const auto lobby = table.StartLobby(port);
   ASSERT_TRUE(lobby->Heard("message 771")) << lobby->Output().toStdString();

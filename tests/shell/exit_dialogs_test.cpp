@@ -16,7 +16,8 @@ TEST(ExitDialogs, WarningShowsOnlyDuringASeatedPlayersGame) {
     bool watching;
     bool warning;
   };
-  for (const Case& k : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+  for (const Case& k :
+       {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
     harness::TestClient t;
     t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
     Client& c = *t.client;
@@ -38,8 +39,8 @@ TEST(ExitDialogs, EveryDialogIsTranslucent) {
   Client& c = *t.client;
   shell::ShowExitDialog(c);
   shell::ShowOtherExit(c, QStringLiteral("x"));
-  for (const platform::Form* form : {&c.frmExit.form, &c.frmOtherExit.form, &c.Score.form,
-                                     &c.Hero.form, &c.talk.form})
+  for (const platform::Form* form :
+       {&c.frmExit.form, &c.frmOtherExit.form, &c.Score.form, &c.Hero.form, &c.talk.form})
     EXPECT_NEAR(form->Widget()->windowOpacity(), 200 / 255.0, 0.01);
   EXPECT_NEAR(c.main.form.Widget()->windowOpacity(), 1.0, 0.01);
 }

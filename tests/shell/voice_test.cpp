@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <algorithm>
 
 #include "tests/harness/test_client.h"

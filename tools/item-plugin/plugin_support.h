@@ -90,33 +90,33 @@ inline constexpr const char* ClassName = "ItemClient.ItemDll";
 
 // Exports the interface around `PluginClass`, which has a constructor taking the host and
 // `int32_t Invoke(std::string_view member, const Args&, const Result&)`.
-#define DUNMERE_ITEM_PLUGIN(PluginClass)                                                    \
-  extern "C" __attribute__((visibility("default"))) uint32_t dm_item_abi_version(void) {    \
-    return DM_ITEM_ABI_VERSION;                                                             \
-  }                                                                                         \
-  extern "C" __attribute__((visibility("default"))) void* dm_item_create(                   \
-      const char* class_name, const dm_host_api* host) {                                    \
-    if (!class_name || !host || std::strcmp(class_name, item_plugin::ClassName) != 0 ||     \
-        host->abi_version != DM_ITEM_ABI_VERSION)                                           \
-      return nullptr;                                                                       \
-    try {                                                                                   \
-      return std::make_unique<PluginClass>(*host).release();                                \
-    } catch (...) {                                                                         \
-      return nullptr;                                                                       \
-    }                                                                                       \
-  }                                                                                         \
-  extern "C" __attribute__((visibility("default"))) int32_t dm_item_invoke(                 \
-      void* object, const char* member, dm_variant* const* args, int32_t argc,              \
-      dm_variant* result) {                                                                 \
-    if (!object || !member) return DM_FAILED;                                               \
-    auto& self = *static_cast<PluginClass*>(object);                                        \
-    try {                                                                                   \
-      return self.Invoke(member, item_plugin::Args(self.host, args, argc),                  \
-                         item_plugin::Result(self.host, result));                           \
-    } catch (...) {                                                                         \
-      return DM_FAILED;                                                                     \
-    }                                                                                       \
-  }                                                                                         \
-  extern "C" __attribute__((visibility("default"))) void dm_item_release(void* object) {    \
-    std::unique_ptr<PluginClass> owned(static_cast<PluginClass*>(object));                  \
+#define DUNMERE_ITEM_PLUGIN(PluginClass)                                                 \
+  extern "C" __attribute__((visibility("default"))) uint32_t dm_item_abi_version(void) { \
+    return DM_ITEM_ABI_VERSION;                                                          \
+  }                                                                                      \
+  extern "C" __attribute__((visibility("default"))) void* dm_item_create(                \
+      const char* class_name, const dm_host_api* host) {                                 \
+    if (!class_name || !host || std::strcmp(class_name, item_plugin::ClassName) != 0 ||  \
+        host->abi_version != DM_ITEM_ABI_VERSION)                                        \
+      return nullptr;                                                                    \
+    try {                                                                                \
+      return std::make_unique<PluginClass>(*host).release();                             \
+    } catch (...) {                                                                      \
+      return nullptr;                                                                    \
+    }                                                                                    \
+  }                                                                                      \
+  extern "C" __attribute__((visibility("default"))) int32_t dm_item_invoke(              \
+      void* object, const char* member, dm_variant* const* args, int32_t argc,           \
+      dm_variant* result) {                                                              \
+    if (!object || !member) return DM_FAILED;                                            \
+    auto& self = *static_cast<PluginClass*>(object);                                     \
+    try {                                                                                \
+      return self.Invoke(member, item_plugin::Args(self.host, args, argc),               \
+                         item_plugin::Result(self.host, result));                        \
+    } catch (...) {                                                                      \
+      return DM_FAILED;                                                                  \
+    }                                                                                    \
+  }                                                                                      \
+  extern "C" __attribute__((visibility("default"))) void dm_item_release(void* object) { \
+    std::unique_ptr<PluginClass> owned(static_cast<PluginClass*>(object));               \
   }
