@@ -136,6 +136,7 @@ struct LineBreak {
   qsizetype next;  // first byte after it
 };
 LineBreak NextLineBreak(QByteArrayView text, qsizetype begin) {
+  if (begin >= text.size()) return {text.size(), text.size()};  // an empty text has no data
   // Two vectorised searches instead of a loop over every byte: a long file reads fast.
   const char* data = text.data();
   const auto* lf = static_cast<const char*>(
