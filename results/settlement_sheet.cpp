@@ -172,7 +172,7 @@ void ShowSettlement(Client& c) {
     if (c.table.DiceDouble != 0)
       list.AddItem(QStringLiteral("骰子加倍 ×") + c.main.lblDifen.Caption());
     if (c.core.WealthDouble != 0)
-      list.AddItem(QStringLiteral("财富加倍 ×") + c.main.lbwealth.Caption());
+      list.AddItem(QStringLiteral("财富加倍 ×") + c.table.WealthCaption);
     list.AddItem(QStringLiteral("总分：") + QString::number(score) + AmountUnit(c, s));
     list.AddItem(QString());
     const bool capped = settle.SeatWealthDouble[s] != 0 && c.core.WealthDouble != 0;

@@ -76,7 +76,7 @@ void ShowDiceDouble(Client& c) {
 
 void ShowWealthDouble(Client& c) {
   auto& m = c.main;
-  const bool inForce = c.table.WealthDouble != 0;
+  const bool inForce = c.core.WealthDouble != 0;
   if (inForce) c.table.WealthCaption = m.lbwealth.Caption();
   m.Imgwealth.SetVisible(inForce);
   m.lbwealth.SetVisible(inForce);

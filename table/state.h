@@ -77,7 +77,6 @@ struct State {
   // Dice of the hand start (four) or of the marker throw (the first two), always 1 to 6.
   std::array<int16_t, 4> Dice{};
   int DiceDouble = 0;     // the hand's dice doubling, 0 none
-  int WealthDouble = 0;   // a wealth multiplier is in force at the table
   QString WealthCaption;  // the wealth multiplier as shown when the hand began
   // The hand set-up of a client that joins a running game.
   uint8_t DealerMask = 0;

@@ -62,7 +62,7 @@ void ResetMultiplierCaptions(Client& c) {
   m.imgBeishu.SetVisible(false);
   for (int i = 0; i <= 2; ++i) m.lbfont.at(i).SetVisible(false);
   // A wealth multiplier in force for the table stays as the table status left it.
-  if (c.table.WealthDouble == 0) {
+  if (c.core.WealthDouble == 0) {
     m.lbwealth.SetCaption(QStringLiteral("1"));
     m.lbwealth.SetVisible(false);
     m.Imgwealth.SetVisible(false);

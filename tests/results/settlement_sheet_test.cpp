@@ -130,6 +130,23 @@ TEST_F(Settlement, SubtotalDividesByTheMultiplierShown) {
   }
 }
 
+TEST_F(Settlement, WealthMultiplierOfTheHandStartIsShownAndDividesBy) {
+  // The multiplier comes with the players' profiles; the hand start keeps its caption, and
+  // the table's reset between hands leaves it shown.
+  c.core.WealthDouble = 3;
+  c.main.lbwealth.SetCaption(QStringLiteral("3"));
+  table::ResetTableView(c);
+  Send(table_tests::Frame(core::CmdHandStart, SeatBitOf(0), {1, 2, 3, 4}));
+  EXPECT_TRUE(c.main.lbwealth.Visible());
+  c.table.DiceDouble = 0;
+  WonHand({600, -200, -200, -200}, ExampleRecords());
+  const QStringList lines = Lines(c.Score.State.at(0));
+  const int total = static_cast<int>(lines.indexOf(QRegularExpression("总分：.*")));
+  ASSERT_GT(total, 1);
+  EXPECT_EQ(lines[total - 2], QStringLiteral("小计:200金币"));
+  EXPECT_EQ(lines[total - 1], QStringLiteral("财富加倍 ×3"));
+}
+
 TEST_F(Settlement, KongAmountsAreNotCutTo16Bits) {
   auto records = ExampleRecords();
   records[2].Kong(1, 1, 0x23).Kong(2, 9, 0x45);  // an unknown kind is worth nothing

@@ -110,7 +110,7 @@ TEST_F(Seated, DiceDoublingShowsItsSumAndSmallDiceOrHidesThem) {
 }
 
 TEST_F(Seated, AWealthMultiplierInForceIsShownAndRemembered) {
-  c.table.WealthDouble = 1;
+  c.core.WealthDouble = 1;
   c.main.lbwealth.SetCaption(QStringLiteral("3"));
   HandStart(1, {1, 2, 3, 4});
   EXPECT_EQ(c.table.WealthCaption, QStringLiteral("3"));

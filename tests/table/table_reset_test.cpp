@@ -113,7 +113,7 @@ TEST(ViewReset, ClearsCodesAndRoomCaptionsButAWealthMultiplierInForce) {
     Client& c = table.c;
     auto& m = c.main;
     c.table.Players[3].Tiles[17].Code = 0x45;
-    c.table.WealthDouble = wealthDouble;
+    c.core.WealthDouble = wealthDouble;
     for (auto* label : {&m.lblDifen, &m.lbwealth}) {
       label->SetCaption(QStringLiteral("9"));
       label->SetVisible(true);
