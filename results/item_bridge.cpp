@@ -51,17 +51,6 @@ void Guarded(Client& c, F&& call) {
   }
 }
 
-// The elements of a one-dimensional numeric array; empty for anything else.
-std::vector<int> IntsOf(const Variant& v) {
-  std::vector<int> ints;
-  if (!v.IsArray() || v.type() == Type::StringArray || v.Count(1) != 0) return ints;
-  for (int i = 0; i < v.Count(0); ++i) {
-    const double x = v.NumberAt(i);
-    ints.push_back(static_cast<int>(std::clamp(x, -1e6, 1e6)));
-  }
-  return ints;
-}
-
 platform::Picture PictureOf(const Variant& v) {
   if (v.type() != Type::Picture || v.Data().isEmpty()) return {};
   return platform::Picture(QImage::fromData(v.Data()));
@@ -202,6 +191,16 @@ bool HeldSheetStep(Client& c) {
 }
 
 }  // namespace
+
+std::vector<int> IntsOf(const Variant& v) {
+  std::vector<int> ints;
+  if (!v.IsArray() || v.type() == Type::StringArray || v.Count(1) != 0) return ints;
+  for (int i = 0; i < v.Count(0); ++i) {
+    const double x = v.NumberAt(i);
+    ints.push_back(std::isfinite(x) ? static_cast<int>(std::clamp(x, -1e6, 1e6)) : 0);
+  }
+  return ints;
+}
 
 void ShowSheetAndGoOn(Client& c) {
   ShowHeldSheet(c);

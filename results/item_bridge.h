@@ -4,8 +4,13 @@
 // sheet it holds back while it shows its own end of the hand.
 
 #include <cstdint>
+#include <vector>
 
 struct Client;
+
+namespace platform {
+class Variant;
+}
 
 namespace results {
 
@@ -59,6 +64,10 @@ void ShowSheetAndGoOn(Client& c);
 // A member failed outside the dispatcher: the plug-in is not used again in this process,
 // and a sheet it held is shown.
 void DropFailedPlugin(Client& c);
+
+// The whole numbers of a one-dimensional numeric array the plug-in filled, each bounded and
+// 0 where it holds no finite number; empty for anything else.
+std::vector<int> IntsOf(const platform::Variant& v);
 
 // The store button.
 void Bank_Click(Client& c);

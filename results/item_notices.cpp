@@ -25,12 +25,7 @@ QColor FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 1
 
 void ShowItemNoticeEntry(Client& c) {
   auto& it = c.items;
-  std::vector<int> rect, style;
-  for (int i = 0; i < it.ItemNoticeRect.Count(0); ++i)
-    rect.push_back(static_cast<int>(it.ItemNoticeRect.NumberAt(i)));
-  if (it.ItemNoticeStyle.IsArray() && it.ItemNoticeStyle.Count(1) == 0)
-    for (int i = 0; i < it.ItemNoticeStyle.Count(0); ++i)
-      style.push_back(static_cast<int>(it.ItemNoticeStyle.NumberAt(i)));
+  const std::vector<int> rect = IntsOf(it.ItemNoticeRect), style = IntsOf(it.ItemNoticeStyle);
   // A style without its five values, a font size no one can read or an alignment outside
   // left, right and centre is no notice.
   if (rect.size() != 4 || style.size() < 5 || style[2] < 1 || style[2] > 200 || style[4] < 0 ||

@@ -2,9 +2,15 @@
 // events, handed its item messages, drained of its entries each tick, and holding back the
 // hand's sheet while it shows its own end of the hand.
 
+#include "results/item_bridge.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/frames.h"
+#include "platform/item_plugin.h"
 #include "results/item_notices.h"
 #include "shell/exit_dialogs.h"
 #include "tests/harness/ui_driver.h"
@@ -216,6 +222,17 @@ TEST(ItemNotices, ANoticeWithoutTimerValuesStaysAndTheIntervalIsBounded) {
   table.Script(QStringLiteral("Entry 1;fast;100 30 10 10;1 3 12 0 0\n"));
   table.t.Ticks(1);
   EXPECT_EQ(table.c.main.TimerProp.Interval(), 10);
+}
+
+TEST(ItemEntries, NumbersThePluginHandsBackAreBoundedAndFinite) {
+  using Type = platform::Variant::Type;
+  platform::Variant numbers = platform::Variant::Array(Type::DoubleArray, 5);
+  const double values[] = {std::nan(""), std::numeric_limits<double>::infinity(), 1e300, -1e300,
+                           42.7};
+  for (int i = 0; i < 5; ++i) numbers.SetNumberAt(i, 0, values[i]);
+  EXPECT_EQ(results::IntsOf(numbers), (std::vector<int>{0, 0, 1000000, -1000000, 42}));
+  EXPECT_TRUE(results::IntsOf(platform::Variant::Array(Type::StringArray, 4)).empty());
+  EXPECT_TRUE(results::IntsOf(platform::Variant::Array(Type::Int32Array, 2, 2)).empty());
 }
 
 TEST(ItemNotices, SystemLinesGoWholeToTheLogAndCutToTheTicker) {
