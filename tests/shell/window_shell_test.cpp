@@ -240,6 +240,13 @@ TEST(TitleBar, CloseMinimiseAndDragOnALargeScreen) {
   Client& c = *t.client;
   auto& m = c.main;
   EXPECT_EQ(m.form.Width(), 1040);
+  // The wooden frame with its gold edge shows around the table.
+  const QImage shot = m.form.Grab();
+  const QRgb gold = qRgb(0xd9, 0xb3, 0x6c), wood = qRgb(0x4a, 0x26, 0x12);
+  for (const QPoint edge : {QPoint(500, 0), QPoint(0, 400), QPoint(1039, 400), QPoint(500, 795)})
+    EXPECT_EQ(shot.pixel(edge), gold) << edge.x() << "," << edge.y();
+  for (const QPoint inside : {QPoint(3, 400), QPoint(1035, 400), QPoint(500, 791)})
+    EXPECT_EQ(shot.pixel(inside), wood) << inside.x() << "," << inside.y();
   EXPECT_NEAR(m.ImgClose.at(0).Left() + 16 + 70 / 15.0, 1040, 1e-9);
   EXPECT_EQ(m.ImgClose.at(0).ToolTipText(), QStringLiteral("关闭"));
   ui::MouseMove(m.ImgClose.at(0), 0, 8, 8);
