@@ -13,11 +13,9 @@ platform::Picture TableFelt(int width, int height) {
   felt.setColorAt(0.6, QColor(0x12, 0x6b, 0x44));
   felt.setColorAt(1, QColor(0x0a, 0x45, 0x2c));
   p.fillRect(image.rect(), felt);
-  // A fine weave so the felt does not look like a flat fill: one fill with a tiny pattern.
-  QImage weave(1, 3, QImage::Format_ARGB32);
-  weave.fill(Qt::transparent);
-  weave.setPixelColor(0, 0, QColor(255, 255, 255, 10));
-  p.fillRect(image.rect(), QBrush(weave));
+  // A fine weave so the felt does not look like a flat fill: every third row a shade
+  // lighter (solid rows blend far faster than a tiled pattern brush).
+  for (int y = 0; y < height; y += 3) p.fillRect(QRect(0, y, width, 1), QColor(255, 255, 255, 10));
   // The wooden rim and the bar of player cards at the bottom.
   const double s = width / 1024.0;
   p.setPen(QPen(QColor(0x5a, 0x34, 0x16), 10 * s));

@@ -16,8 +16,8 @@ void LoadSheetPortrait(Client& c, platform::Image& image, const QString& picInde
 void ShowSheetPlayers(Client& c) {
   for (int s = 0; s < 4; ++s) {
     const core::SheetPlayer& player = c.core.SheetPlayers[s];
-    LoadSheetPortrait(c, c.Score.Tou.at(s), player.PicIndex);
-    c.Score.ID.at(s).SetCaption(player.Name);
+    LoadSheetPortrait(c, c.Score->Tou.at(s), player.PicIndex);
+    c.Score->ID.at(s).SetCaption(player.Name);
   }
 }
 

@@ -139,12 +139,12 @@ TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
   Client& c = s.c;
   auto& bar = c.main.AnNiu;
   ui::Click(bar.at(6));
-  EXPECT_TRUE(c.Hero.form.Visible());
+  EXPECT_TRUE(c.Hero->form.Visible());
   ui::Click(bar.at(5));  // the score sheet and the results exclude each other
-  EXPECT_TRUE(c.Score.form.Visible());
-  EXPECT_FALSE(c.Hero.form.Visible());
+  EXPECT_TRUE(c.Score->form.Visible());
+  EXPECT_FALSE(c.Hero->form.Visible());
   ui::Click(bar.at(5));
-  EXPECT_FALSE(c.Score.form.Visible());
+  EXPECT_FALSE(c.Score->form.Visible());
   ui::Click(bar.at(8));
   EXPECT_TRUE(c.frmExit.form.Visible());
   ui::Click(bar.at(8));
