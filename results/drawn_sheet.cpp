@@ -50,7 +50,7 @@ void ShowDrawSheet(Client& c) {
     }
     c.main.Cash.at(s).SetCaption(SheetNumber(info.Gold) + Coin);
     c.Score->State.at(s + 4).AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) +
-                                    Coin);
+                                     Coin);
     grades[s] = core::PadRight(SheetNumber(r.SettleScores[s]), 9) + Coin;
     c.Hero->sumScore.at(s).SetCaption(SheetNumber(r.SettleTotals[s]) + Coin);
   }

@@ -160,6 +160,30 @@ TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
   EXPECT_EQ(c.play.ActionTime, 22);  // the short hide leaves the turn time
 }
 
+// The results windows are built when first shown, with their handlers: hiding them before
+// builds nothing.
+TEST(Toolbar, ResultWindowsAreBuiltWhenFirstShownAndThenAnswerClicks) {
+  Table s;
+  Client& c = s.c;
+  ui::MouseDown(c.main.Pic1, 1, 0, 400, 300);
+  ui::MouseUp(c.main.Pic1, 1, 0, 400, 300);
+  ui::Click(c.main.AnNiu.at(4));
+  EXPECT_EQ(c.Score.IfBuilt(), nullptr);
+  EXPECT_EQ(c.Hero.IfBuilt(), nullptr);
+  c.main.form.SetWindowState(0);
+  ui::Click(c.main.AnNiu.at(6));
+  ASSERT_NE(c.Hero.IfBuilt(), nullptr);
+  EXPECT_TRUE(c.Hero->form.Visible());
+  EXPECT_EQ(c.Score.IfBuilt(), nullptr);
+  ui::Click(c.Hero->Image1.at(0));
+  EXPECT_FALSE(c.Hero->form.Visible());
+  ui::Click(c.main.AnNiu.at(5));
+  ASSERT_NE(c.Score.IfBuilt(), nullptr);
+  ASSERT_TRUE(c.Score->form.KeyDown);
+  ui::Click(c.Score->Image1.at(1));
+  EXPECT_FALSE(c.Score->form.Visible());
+}
+
 TEST(Toolbar, HoverPicturesComeAndGoWithThePointer) {
   Table s;
   Client& c = s.c;
