@@ -13,8 +13,8 @@ namespace {
 
 bool FunctionKey(int keyCode) { return keyCode >= vbKeyF1 && keyCode <= vbKeyF6; }
 
-// The keys Form_KeyDown tells the plug-in of: those of the chat box the chat box passes on
-// itself, all but F1.
+// The keys Form_KeyDown tells the plug-in of: F1 to F6, but F2 to F6 not while the chat box
+// has the focus, as it passes those on itself.
 bool FormPassesKey(const Client& c, int keyCode) {
   return FunctionKey(keyCode) && (keyCode == vbKeyF1 || !ChatHasFocus(c));
 }
