@@ -10,23 +10,15 @@
 namespace {
 
 using table_frames::Seated;
+using table_frames::SeatedTable;
 
-struct ServedTable {
-  explicit ServedTable(const QString& script) {
-    t.Serve(Seated + script);
-    t.Start(t.DirectLine(QStringLiteral("me")));
-    t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
-  }
-  Client& c() { return *t.client; }
-  std::vector<QByteArray> Readies() const {
-    std::vector<QByteArray> frames;
-    for (const QByteArray& f : t.ServerReceived())
-      if (f[3] == 16) frames.push_back(f);
-    return frames;
-  }
-  harness::TestClient t;
-  harness::TestLobby lobby;
-};
+// The frames of command 16 the server received: the client's ready frames.
+std::vector<QByteArray> Readies(const harness::TestClient& t) {
+  std::vector<QByteArray> frames;
+  for (const QByteArray& f : t.ServerReceived())
+    if (f[3] == 16) frames.push_back(f);
+  return frames;
+}
 
 // The four commands 9 of a won hand, a departure of "a", then the four commands 17.
 const QString kHandEnd = QStringLiteral(
@@ -93,7 +85,7 @@ TEST(HandEndThroughTheServer, ADepartureWithoutASheetGoesBeforeTheFrameThatEndsT
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    ServedTable s(heldDeparture + k.ending + QStringLiteral("wait 60000\n"));
+    SeatedTable s(heldDeparture + k.ending + QStringLiteral("wait 60000\n"));
     Client& c = s.c();
     ASSERT_TRUE(s.t.TicksUntil(
         [&] { return s.t.process.Ended() || c.core.PlayerInfo[2].NickName.isEmpty(); }, 100));
@@ -103,13 +95,13 @@ TEST(HandEndThroughTheServer, ADepartureWithoutASheetGoesBeforeTheFrameThatEndsT
     if (k.ended) {
       ASSERT_EQ(s.t.dialogs.shown.size(), 1u);
       EXPECT_EQ(s.t.dialogs.shown[0].prompt, QStringLiteral("有玩家退出，游戏结束！"));
-      EXPECT_TRUE(s.Readies().empty());
+      EXPECT_TRUE(Readies(s.t).empty());
       continue;
     }
     // The login reply's status replaced the departure's line.
     EXPECT_EQ(c.main.Sysmsg.at(0).List(0).toStdString(), "连接服务器成功！");
     // The departure's 10-second countdown answers the server.
-    ASSERT_TRUE(s.t.TicksUntil([&] { return !s.Readies().empty(); }, 300));
+    ASSERT_TRUE(s.t.TicksUntil([&] { return !Readies(s.t).empty(); }, 300));
   }
 }
 
@@ -122,7 +114,7 @@ TEST(HandEndThroughTheServer, ADrawnHandsSheetAnswersByButtonOrCountdown) {
   expected[15] = 1;
   for (const bool button : {true, false}) {
     SCOPED_TRACE(button ? "button" : "countdown");
-    ServedTable s(
+    SeatedTable s(
         QStringLiteral("send cmd=9 seat=4 v1=1 hex@26=01 hex@27=00000064\n"
                        "wait 60000\n"));
     Client& c = s.c();
@@ -131,7 +123,7 @@ TEST(HandEndThroughTheServer, ADrawnHandsSheetAnswersByButtonOrCountdown) {
     ASSERT_TRUE(c.core.tasks.ReadyTimerOn);
     const qint64 shown = s.t.clock.MonotonicMs();
     if (button) platform::ui::Click(c.main.AnNiu.at(2));
-    ASSERT_TRUE(s.t.TicksUntil([&] { return !s.Readies().empty(); }, 400));
+    ASSERT_TRUE(s.t.TicksUntil([&] { return !Readies(s.t).empty(); }, 400));
     const qint64 after = s.t.clock.MonotonicMs() - shown;
     if (button) {
       EXPECT_LE(after, 200);
@@ -140,8 +132,8 @@ TEST(HandEndThroughTheServer, ADrawnHandsSheetAnswersByButtonOrCountdown) {
       EXPECT_LE(after, 16100);
     }
     s.t.Ticks(40);
-    ASSERT_EQ(s.Readies().size(), 1u);
-    EXPECT_EQ(s.Readies()[0].toHex().toStdString(), expected.toHex().toStdString());
+    ASSERT_EQ(Readies(s.t).size(), 1u);
+    EXPECT_EQ(Readies(s.t)[0].toHex().toStdString(), expected.toHex().toStdString());
   }
 }
 
