@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr double kTranslucentOpacity = 200 / 255.0;
+constexpr double TranslucentOpacity = 200 / 255.0;
 
 class FormWindow final : public PictureWidget {
  public:
@@ -40,7 +40,7 @@ class FormWindow final : public PictureWidget {
 
 Form::Form() : widget_(std::make_unique<FormWindow>(*this)) {
   widget_->SetFill(widget_->palette().color(QPalette::Window));
-  new InputFilter(*this, widget_.get(), widget_.get(), InputFilter::kAll, true);
+  new InputFilter(*this, widget_.get(), widget_.get(), InputFilter::HandleAll, true);
   const QRect geometry = widget_->geometry();
   Move(geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
@@ -92,7 +92,7 @@ void Form::BringToFront() {
   widget_->activateWindow();
 }
 
-void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? kTranslucentOpacity : 1.0); }
+void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? TranslucentOpacity : 1.0); }
 
 bool Form::StayOnTop() const { return widget_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 

@@ -35,7 +35,7 @@ InputFilter::InputFilter(InputEvents& events, QWidget* owner, QWidget* watched, 
       owner_(owner),
       handles_(handles),
       consumeMouse_(consumeMouse) {
-  if (handles & kMouse) watched->setMouseTracking(true);
+  if (handles & HandleMouse) watched->setMouseTracking(true);
   watched->installEventFilter(this);
 }
 
@@ -47,14 +47,14 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-      return (handles_ & kMouse) && Mouse(watched, event);
+      return (handles_ & HandleMouse) && Mouse(watched, event);
     case QEvent::KeyPress:
-      return (handles_ & kKeys) && Key(event);
+      return (handles_ & HandleKeys) && Key(event);
     case QEvent::FocusIn:
-      if ((handles_ & kKeys) && events_.GotFocus) events_.GotFocus();
+      if ((handles_ & HandleKeys) && events_.GotFocus) events_.GotFocus();
       return false;
     case QEvent::FocusOut:
-      if ((handles_ & kKeys) && events_.LostFocus) events_.LostFocus();
+      if ((handles_ & HandleKeys) && events_.LostFocus) events_.LostFocus();
       return false;
     default:
       return false;

@@ -12,7 +12,7 @@ namespace platform {
 
 class InputFilter final : public QObject {
  public:
-  enum Handles { kMouse = 1, kKeys = 2, kAll = kMouse | kKeys };
+  enum Handles { HandleMouse = 1, HandleKeys = 2, HandleAll = HandleMouse | HandleKeys };
 
   // `owner` gives the coordinates and the enabled state; the filter is a child of `watched`.
   // With `consumeMouse` the mouse events stop here instead of reaching the widget (and,

@@ -114,7 +114,7 @@ inline void SeatTable(Client& c, const QByteArray& own = "me") {
 
 // A practice-server script: the login is accepted and the own player "me" sits in seat
 // bit 4 of a full table; then the server waits.
-inline const QString kLoggedInAtFullTable = QStringLiteral(
+inline const QString LoggedInAtFullTable = QStringLiteral(
     "accept within=5000\n"
     "expect cmd=18 within=5000\n"
     "send cmd=18 v3=1 v1=4 echo=ABCD\n"

@@ -21,7 +21,7 @@ std::vector<QByteArray> Readies(const harness::TestClient& t) {
 }
 
 // The four commands 9 of a won hand, a departure of "a", then the four commands 17.
-const QString kHandEnd = QStringLiteral(
+const QString HandEnd = QStringLiteral(
     "send cmd=9 seat=4 v1=1 hex@16=58 hex@27=00000064\n"
     "send cmd=9 seat=1 v1=0 hex@16=58 hex@27=00000064\n"
     "send cmd=9 seat=2 v1=1 hex@27=00000064\n"
@@ -37,7 +37,7 @@ const QString kHandEnd = QStringLiteral(
 TEST(HandEndThroughTheServer, DepartureWaitsForTheSheetAndReadyFollowsIt) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(Seated + kHandEnd);
+  t.Serve(Seated + HandEnd);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.SeatMsgCount == 5; }, 400));

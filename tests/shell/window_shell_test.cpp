@@ -108,7 +108,7 @@ TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
 TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(kLoggedInAtFullTable);
+  t.Serve(LoggedInAtFullTable);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
