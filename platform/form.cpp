@@ -16,6 +16,7 @@ class FormWindow final : public PictureWidget {
   explicit FormWindow(Form& form) : form_(form) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   }
+  Form& OwningForm() const { return form_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -116,5 +117,10 @@ void Form::SetBackColor(const QColor& color) { widget_->SetFill(color); }
 QImage Form::Grab() const { return widget_->grab().toImage(); }
 
 QWidget* Form::Widget() const { return widget_.get(); }
+
+Form* Form::Of(const QWidget* widget) {
+  const auto* window = dynamic_cast<const FormWindow*>(widget->window());
+  return window ? &window->OwningForm() : nullptr;
+}
 
 }  // namespace platform
