@@ -217,7 +217,7 @@ void RunTurnClock(Client& c) {
     ++p.TimeoutCount;
     if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit) {
       results::ItemKeyDown(c, KeyF1);
-      shell::Pic1_KeyDown(c, KeyF1, 0);
+      shell::Pic1_KeyDown(c, KeyF1, 0, /*previewed=*/true);  // the plug-in has heard of it
     }
   }
   HideClock(c);

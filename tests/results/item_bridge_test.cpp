@@ -156,6 +156,24 @@ TEST(ItemMessages, KeysAndTheStoreButtonReachThePlugin) {
             QStringList{QStringLiteral("SetKeyDown\t112")});
 }
 
+// The turn clock running out for the last time allowed hides the table as F1 would:
+// the plug-in hears of one F1, not of one from the clock and one from the hide.
+TEST(ItemMessages, TheTimeoutHideTellsThePluginOnce) {
+  ItemTable table;
+  table.Seat();
+  Client& c = table.c;
+  table.ClearCalls();
+  c.play.TimeoutLimit = 1;
+  c.play.Countdown = 1;
+  c.play.MyTurn = true;
+  c.play.PlayMode = 0;
+  c.core.tasks.TurnTimerOn = true;
+  table.t.Ticks(42);
+  ASSERT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+            QStringList{QStringLiteral("SetKeyDown\t112")});
+}
+
 // F2 to F6 as the player presses them, wherever the focus is on the table window: each
 // press reaches the plug-in once, and F1 once with the hide it starts.
 TEST(ItemMessages, FunctionKeysReachThePluginOnceWhereverTheFocusIs) {
