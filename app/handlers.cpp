@@ -53,8 +53,11 @@ void ConnectHandlers(Client& c) {
   m.Chi.Click = GuardedHandler(c, [&c](int index) { play::Chi_Click(c, index); });
   m.Gang.Click = GuardedHandler(c, [&c](int index) { play::Gang_Click(c, index); });
   m.form.Unload = GuardedHandler(c, [&c](int&) { core::Form_Unload(c); });
-  m.Pic1.KeyDown =
-      GuardedHandler(c, [&c](int& keyCode, int shift) { shell::Pic1_KeyDown(c, keyCode, shift); });
+  m.form.KeyDown =
+      GuardedHandler(c, [&c](int& keyCode, int shift) { shell::Form_KeyDown(c, keyCode, shift); });
+  m.Pic1.KeyDown = GuardedHandler(c, [&c](int& keyCode, int shift) {
+    shell::Pic1_KeyDown(c, keyCode, shift, c.main.form.KeyPreview());
+  });
   m.TimerProp.OnTimer = GuardedHandler(c, [&c] { results::TimerProp_Timer(c); });
   m.ImgProp.Click = GuardedHandler(c, [&c](int index) { results::ImgProp_Click(c, index); });
   m.Bank.Click = GuardedHandler(c, [&c] { results::Bank_Click(c); });
@@ -70,10 +73,12 @@ void ConnectHandlers(Client& c) {
   m.form.Resize = GuardedHandler(c, [&c] { shell::Form_Resize(c); });
   m.form.MouseMove =
       GuardedHandler(c, [&c](int, int, double, double) { shell::RestoreTitleButtons(c); });
-  m.Sysmsg.KeyDown = GuardedHandler(
-      c, [&c](int, int& keyCode, int shift) { shell::Sysmsg_KeyDown(c, keyCode, shift); });
-  m.Chat.KeyDown =
-      GuardedHandler(c, [&c](int& keyCode, int shift) { shell::Chat_KeyDown(c, keyCode, shift); });
+  m.Sysmsg.KeyDown = GuardedHandler(c, [&c](int, int& keyCode, int shift) {
+    shell::Sysmsg_KeyDown(c, keyCode, shift, c.main.form.KeyPreview());
+  });
+  m.Chat.KeyDown = GuardedHandler(c, [&c](int& keyCode, int shift) {
+    shell::Chat_KeyDown(c, keyCode, shift, c.main.form.KeyPreview());
+  });
   m.AnNiu.MouseMove = GuardedHandler(
       c, [&c](int index, int, int, double, double) { shell::AnNiu_MouseMove(c, index); });
   for (auto* seatLabels :

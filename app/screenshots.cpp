@@ -76,8 +76,8 @@ class DemoPlayer {
 };
 
 namespace {
-constexpr int kMaxShots = 240;  // the demo's two hands
-constexpr int kShotIntervalMs = 1000;
+constexpr int MaxShots = 240;  // the demo's two hands
+constexpr int ShotIntervalMs = 1000;
 }  // namespace
 
 Screenshots::Screenshots(Client& c)
@@ -89,7 +89,7 @@ Screenshots::Screenshots(Client& c)
     if (c_.main.form.Visible()) demo_player_->Step(c_);
     Take();
   };
-  timer_.SetInterval(kShotIntervalMs);
+  timer_.SetInterval(ShotIntervalMs);
   timer_.SetEnabled(true);
   c_.sys.clock.OnSleep = [this](int) { Take(); };
 }
@@ -99,7 +99,7 @@ Screenshots::~Screenshots() {
 }
 
 void Screenshots::Take() {
-  if (shot_ >= kMaxShots) {
+  if (shot_ >= MaxShots) {
     timer_.SetEnabled(false);
     return;
   }

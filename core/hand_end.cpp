@@ -64,7 +64,7 @@ QString DecodeNote(const Frame& raw) {
 bool DrawnSheetShown(const Client& c) { return c.results.SheetRowHandNo == c.core.HandNo; }
 
 void OnDrawnHand(Client& c) {
-  results::ShowSheetPlayers(c);
+  results::ShowDrawnSheetPlayers(c);
   // With the item plug-in the sheet follows its end-of-hand display.
   if (results::HandOverSheet(c, true)) {
     c.core.tasks.DeferCmd21 = false;

@@ -58,7 +58,7 @@ void classIniFile::WriteIniKeys(const QString& strSection,
   for (const auto& [key, value] : keys) entries.emplace_back(ToGbk(key), ToGbk(value));
   ReportUnwritten(platform::WritePrivateProfileKeys(
                       ToGbk(strSection), entries, iniFileName_,
-                      scratch ? platform::FileSync::kNoWait : platform::FileSync::kWait),
+                      scratch ? platform::FileSync::NoWait : platform::FileSync::Wait),
                   iniFileName_, QStringLiteral("the keys of [%1]").arg(strSection));
 }
 

@@ -89,6 +89,35 @@ void GiveUpSilentConnection(Client& c) {
   table::ResetTableView(c);
 }
 
+// The next held departure, dispatched as the frame it arrived as.
+void DispatchHeldDeparture(Client& c) {
+  auto& t = c.core.tasks;
+  c.core.frames.RecvRaw = t.DeferredLeft.front();
+  t.DeferredLeft.erase(t.DeferredLeft.begin());
+  ParseRecvRaw(c);
+  DispatchServerMessage(c);
+}
+
+// A hand start or a login reply means no sheet is coming for the hand that ended: the
+// departures that waited for it go before that frame, in the order they arrived.
+bool EndsSheetWait(int cmd) { return cmd == CmdHandStart || cmd == CmdLogin; }
+
+// Dispatches every held departure ahead of the frame just parsed; false when one of them
+// ended the program.
+bool DispatchHeldDeparturesFirst(Client& c) {
+  auto& f = c.core.frames;
+  const Frame ending = f.RecvRaw;
+  const MsgInfo endingInfo = f.info;
+  c.core.tasks.DeferCmd21 = false;
+  while (!c.core.tasks.DeferredLeft.empty()) {
+    DispatchHeldDeparture(c);
+    if (c.sys.process.Ended()) return false;
+  }
+  f.RecvRaw = ending;
+  f.info = endingInfo;
+  return true;
+}
+
 void RunReceive(Client& c) {
   auto& t = c.core.tasks;
   if (c.core.GameRunning) {
@@ -100,10 +129,7 @@ void RunReceive(Client& c) {
   }
   if (!t.DeferCmd21 && !t.DeferredLeft.empty()) {
     // The sheet has been shown: the departures that waited for it come first.
-    c.core.frames.RecvRaw = t.DeferredLeft.front();
-    t.DeferredLeft.erase(t.DeferredLeft.begin());
-    ParseRecvRaw(c);
-    DispatchServerMessage(c);
+    DispatchHeldDeparture(c);
   } else if (FrameWaiting(c)) {
     auto& ring = c.core.frames.RecvRing;
     const int start = ring.read;
@@ -120,6 +146,9 @@ void RunReceive(Client& c) {
         c.main.TimerKeepAlive.SetEnabled(true);
     } else {
       if (c.core.GameRunning) t.SilenceTicks = 0;
+      if (t.DeferCmd21 && !t.DeferredLeft.empty() && EndsSheetWait(info.Cmd) &&
+          !DispatchHeldDeparturesFirst(c))
+        return;
       DispatchServerMessage(c);
     }
     if (c.sys.process.Ended()) return;
@@ -188,7 +217,7 @@ void RunTurnClock(Client& c) {
     ++p.TimeoutCount;
     if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit) {
       results::ItemKeyDown(c, KeyF1);
-      shell::Pic1_KeyDown(c, KeyF1, 0);
+      shell::Pic1_KeyDown(c, KeyF1, 0, /*previewed=*/true);  // the plug-in has heard of it
     }
   }
   HideClock(c);

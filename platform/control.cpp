@@ -10,10 +10,11 @@ namespace platform {
 Control::Control(Container& container, QWidget* widget, QWidget* viewport)
     : container_(container), widget_(widget), inputWidget_(viewport ? viewport : widget) {
   if (viewport) {
-    new InputFilter(*this, widget, viewport, InputFilter::kMouse, false);
-    new InputFilter(*this, widget, widget, InputFilter::kKeys, false);
+    new InputFilter(*this, widget, viewport, InputFilter::HandleMouse, false);
+    new InputFilter(*this, widget, widget, InputFilter::HandleKeys, false);
   } else {
-    new InputFilter(*this, widget, widget, InputFilter::kAll, widget->focusPolicy() == Qt::NoFocus);
+    new InputFilter(*this, widget, widget, InputFilter::HandleAll,
+                    widget->focusPolicy() == Qt::NoFocus);
   }
   left_ = widget->x();
   top_ = widget->y();

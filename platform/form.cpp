@@ -9,13 +9,14 @@
 namespace platform {
 namespace {
 
-constexpr double kTranslucentOpacity = 200 / 255.0;
+constexpr double TranslucentOpacity = 200 / 255.0;
 
 class FormWindow final : public PictureWidget {
  public:
   explicit FormWindow(Form& form) : form_(form) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   }
+  Form& OwningForm() const { return form_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -40,7 +41,7 @@ class FormWindow final : public PictureWidget {
 
 Form::Form() : widget_(std::make_unique<FormWindow>(*this)) {
   widget_->SetFill(widget_->palette().color(QPalette::Window));
-  new InputFilter(*this, widget_.get(), widget_.get(), InputFilter::kAll, true);
+  new InputFilter(*this, widget_.get(), widget_.get(), InputFilter::HandleAll, true);
   const QRect geometry = widget_->geometry();
   Move(geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
@@ -92,7 +93,7 @@ void Form::BringToFront() {
   widget_->activateWindow();
 }
 
-void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? kTranslucentOpacity : 1.0); }
+void Form::SetTranslucent(bool on) { widget_->setWindowOpacity(on ? TranslucentOpacity : 1.0); }
 
 bool Form::StayOnTop() const { return widget_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
@@ -116,5 +117,10 @@ void Form::SetBackColor(const QColor& color) { widget_->SetFill(color); }
 QImage Form::Grab() const { return widget_->grab().toImage(); }
 
 QWidget* Form::Widget() const { return widget_.get(); }
+
+Form* Form::Of(const QWidget* widget) {
+  const auto* window = dynamic_cast<const FormWindow*>(widget->window());
+  return window ? &window->OwningForm() : nullptr;
+}
 
 }  // namespace platform

@@ -61,6 +61,14 @@ class Form final : public Container, public PictureTarget, public InputEvents {
   // The form as it paints, with its children.
   QImage Grab() const;
 
+  // With key preview on, the form's KeyDown has every key pressed on one of its controls
+  // first, with the same code and shift state; the control then gets the code as the
+  // form's handler left it. Keys of the form itself raise its KeyDown either way.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on) { keyPreview_ = on; }
+  // The form whose window `widget` lies on; nullptr when it lies on no form.
+  static Form* Of(const QWidget* widget);
+
   // The window's size or its window state (minimised, restored) changed, by the program or
   // by the user.
   std::function<void()> Resize;
@@ -75,6 +83,7 @@ class Form final : public Container, public PictureTarget, public InputEvents {
   std::unique_ptr<PictureWidget> widget_;
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool keyPreview_ = false;
 };
 
 }  // namespace platform

@@ -81,7 +81,7 @@ QByteArray Limited(QByteArrayView v, int size) {
   return v.first(std::min<qsizetype>(v.size(), size - 1)).toByteArray();
 }
 
-enum class LineKind { kOther, kSection, kKey };
+enum class LineKind { Other, Section, Key };
 
 struct Line {
   qsizetype begin;  // first byte
@@ -96,11 +96,11 @@ struct Line {
 void Classify(Line& line, QByteArrayView text) {
   const QByteArrayView content = Trimmed(text.sliced(line.begin, line.end - line.begin));
   line.content = content;
-  line.kind = LineKind::kOther;
+  line.kind = LineKind::Other;
   if (content.startsWith('[')) {
     const qsizetype close = content.lastIndexOf(']');
     if (close > 0) {
-      line.kind = LineKind::kSection;
+      line.kind = LineKind::Section;
       line.name = Trimmed(content.sliced(1, close - 1));
     }
     return;
@@ -108,7 +108,7 @@ void Classify(Line& line, QByteArrayView text) {
   if (content.startsWith(';')) return;
   const qsizetype equals = content.indexOf('=');
   if (equals < 0) return;
-  line.kind = LineKind::kKey;
+  line.kind = LineKind::Key;
   line.name = Trimmed(content.first(equals));
   line.value = Trimmed(content.sliced(equals + 1));
 }
@@ -117,7 +117,7 @@ void Classify(Line& line, QByteArrayView text) {
 // key holding "=" is matched on the line as it was written, so that it reads back: "a=b=1"
 // gives "a" the value "b=1" and "a=b" the value "1".
 std::optional<QByteArrayView> ValueFor(const Line& line, QByteArrayView key) {
-  if (line.kind != LineKind::kKey) return std::nullopt;
+  if (line.kind != LineKind::Key) return std::nullopt;
   if (!key.contains('=')) {
     if (!SameName(line.name, key)) return std::nullopt;
     return line.value;
@@ -183,7 +183,7 @@ class Profile {
   std::vector<Section> SectionsNamed(QByteArrayView name) const {
     std::vector<Section> found;
     for (size_t i = 0; i < lines_.size(); ++i) {
-      if (lines_[i].kind != LineKind::kSection) continue;
+      if (lines_[i].kind != LineKind::Section) continue;
       if (!found.empty() && found.back().end == lines_.size()) found.back().end = i;
       if (SameName(lines_[i].name, name)) found.push_back({i, lines_.size()});
     }
@@ -250,7 +250,7 @@ class TempFile {
       if (n < 0) return false;
       done += n;
     }
-    const bool synced = sync == FileSync::kNoWait || fsync(fd_) == 0;
+    const bool synced = sync == FileSync::NoWait || fsync(fd_) == 0;
     const bool closed = close(fd_) == 0;
     fd_ = -1;
     return synced && closed;
@@ -277,7 +277,7 @@ mode_t ModeFor(const QString& file) {
   return 0666 & ~mask;
 }
 
-bool SaveProfile(const QString& file, const QByteArray& text, FileSync sync = FileSync::kWait) {
+bool SaveProfile(const QString& file, const QByteArray& text, FileSync sync = FileSync::Wait) {
   const mode_t mode = ModeFor(file);
   TempFile temp(file);
   return temp.Write(text, mode, sync) && temp.RenameTo(file);
@@ -329,7 +329,7 @@ QByteArray EntryLine(QByteArrayView key, QByteArrayView value) {
 // follow the section's last key; of two equal keys the later value wins.
 bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section,
              const std::vector<std::pair<QByteArray, QByteArray>>& keys,
-             FileSync sync = FileSync::kWait) {
+             FileSync sync = FileSync::Wait) {
   std::vector<QByteArray> entries;
   std::unordered_map<std::string, size_t> entryOf;
   for (const auto& [key, value] : keys) {
@@ -359,7 +359,7 @@ bool SetKeys(const QString& file, const Profile& profile, QByteArrayView section
   size_t after = target.header;
   for (size_t i = target.header + 1; i < target.end; ++i) {
     const Line& line = lines[i];
-    if (line.kind != LineKind::kKey) continue;
+    if (line.kind != LineKind::Key) continue;
     after = i;
     const auto it = entryOf.find(Folded(line.name));
     if (it == entryOf.end() || placed[it->second]) continue;
@@ -414,7 +414,7 @@ std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteAr
   const Section& first = sections.front();
   for (size_t i = first.header + 1; i < first.end; ++i) {
     const Line& line = profile.Lines()[i];
-    if (line.kind == LineKind::kKey)
+    if (line.kind == LineKind::Key)
       keys.emplace_back(line.name.toByteArray(), Unquoted(line.value).toByteArray());
   }
   return keys;

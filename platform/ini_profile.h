@@ -32,7 +32,7 @@ bool WritePrivateProfileStringA(std::optional<QByteArrayView> section,
                                 std::optional<QByteArrayView> value, const QString& file);
 
 // Whether a write waits until the file's bytes are on the disk before it replaces the file.
-enum class FileSync { kWait, kNoWait };
+enum class FileSync { Wait, NoWait };
 
 // The keys of the first section of that name, in file order, each with its value as
 // GetPrivateProfileStringA gives it (without its length limit); none when the file or the
@@ -42,10 +42,10 @@ std::vector<std::pair<QByteArray, QByteArray>> ReadPrivateProfileSection(QByteAr
 
 // Sets every key of `keys` in `section` with one rewrite of the file: the same file as
 // WritePrivateProfileStringA called for each key in order. False, writing nothing, when a
-// name is refused, the file exists but cannot be read, or it cannot be written. kNoWait
+// name is refused, the file exists but cannot be read, or it cannot be written. NoWait
 // suits a scratch file that a power loss may cost without harm.
 bool WritePrivateProfileKeys(QByteArrayView section,
                              const std::vector<std::pair<QByteArray, QByteArray>>& keys,
-                             const QString& file, FileSync sync = FileSync::kWait);
+                             const QString& file, FileSync sync = FileSync::Wait);
 
 }  // namespace platform

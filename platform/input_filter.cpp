@@ -1,8 +1,11 @@
 #include "platform/input_filter.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
+#include "platform/form.h"
 #include "platform/key_codes.h"
 
 namespace platform {
@@ -26,6 +29,9 @@ int KeyAscii(const QKeyEvent& key) {
   }
 }
 
+// The key event on its way up from the control that had it, while it is handed up.
+const QEvent* keyHandedUp = nullptr;
+
 }  // namespace
 
 InputFilter::InputFilter(InputEvents& events, QWidget* owner, QWidget* watched, int handles,
@@ -35,7 +41,7 @@ InputFilter::InputFilter(InputEvents& events, QWidget* owner, QWidget* watched, 
       owner_(owner),
       handles_(handles),
       consumeMouse_(consumeMouse) {
-  if (handles & kMouse) watched->setMouseTracking(true);
+  if (handles & HandleMouse) watched->setMouseTracking(true);
   watched->installEventFilter(this);
 }
 
@@ -47,14 +53,14 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-      return (handles_ & kMouse) && Mouse(watched, event);
+      return (handles_ & HandleMouse) && Mouse(watched, event);
     case QEvent::KeyPress:
-      return (handles_ & kKeys) && Key(event);
+      return (handles_ & HandleKeys) && Key(watched, event);
     case QEvent::FocusIn:
-      if ((handles_ & kKeys) && events_.GotFocus) events_.GotFocus();
+      if ((handles_ & HandleKeys) && events_.GotFocus) events_.GotFocus();
       return false;
     case QEvent::FocusOut:
-      if ((handles_ & kKeys) && events_.LostFocus) events_.LostFocus();
+      if ((handles_ & HandleKeys) && events_.LostFocus) events_.LostFocus();
       return false;
     default:
       return false;
@@ -97,17 +103,40 @@ bool InputFilter::Mouse(QObject* watched, QEvent* event) {
   return !alive || consumeMouse_;
 }
 
-bool InputFilter::Key(QEvent* event) {
+bool InputFilter::Key(QObject* watched, QEvent* event) {
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const QPointer<InputFilter> alive(this);
+  Form* form = Form::Of(owner_);
+  const bool control = !form || form->Widget() != owner_;
+  const bool handedUp = event == keyHandedUp;
+  // The form's KeyDown has its own keys, and with key preview those of its controls first;
+  // a key its controls leave unused is not raised at the form a second time.
+  if (!control && handedUp) return false;
+  const int shift = WindowsShift(key.modifiers());
   int keyCode = WindowsKeyCode(key.key());
-  if (keyCode != 0 && events_.KeyDown) events_.KeyDown(keyCode, WindowsShift(key.modifiers()));
+  if (keyCode != 0 && control && !handedUp && form && form->KeyPreview() && form->KeyDown) {
+    form->KeyDown(keyCode, shift);
+    if (!alive) return true;
+  }
+  if (keyCode != 0 && events_.KeyDown) events_.KeyDown(keyCode, shift);
   if (!alive) return true;
   const int ascii = KeyAscii(key);
-  if (ascii == 0 || !events_.KeyPress) return false;
-  int keyAscii = ascii;
-  events_.KeyPress(keyAscii);
-  return !alive || keyAscii == 0;
+  if (ascii != 0 && events_.KeyPress) {
+    int keyAscii = ascii;
+    events_.KeyPress(keyAscii);
+    if (!alive || keyAscii == 0) return true;
+  }
+  if (!control || handedUp) return false;
+  // The control that has the key: its widget takes it, and one it leaves unused goes on up
+  // to the controls it lies on, as Qt passes keys on, marked so that none raises the
+  // form's preview again and the form does not raise it as its own.
+  const QPointer<QWidget> parent = static_cast<QWidget*>(watched)->parentWidget();
+  const QEvent* outer = std::exchange(keyHandedUp, event);
+  watched->event(event);
+  if (!event->isAccepted() && parent) QCoreApplication::sendEvent(parent, event);
+  keyHandedUp = outer;
+  event->accept();
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the Qt events of one widget into InputEvents callbacks, with Windows semantics:
-// a disabled owner gets no mouse events, Click follows a left press and release inside.
+// a disabled owner gets no mouse events, Click follows a left press and release inside, a
+// key goes to the control that has it, after its form's key preview.
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,7 @@ namespace platform {
 
 class InputFilter final : public QObject {
  public:
-  enum Handles { kMouse = 1, kKeys = 2, kAll = kMouse | kKeys };
+  enum Handles { HandleMouse = 1, HandleKeys = 2, HandleAll = HandleMouse | HandleKeys };
 
   // `owner` gives the coordinates and the enabled state; the filter is a child of `watched`.
   // With `consumeMouse` the mouse events stop here instead of reaching the widget (and,
@@ -25,7 +26,7 @@ class InputFilter final : public QObject {
 
  private:
   bool Mouse(QObject* watched, QEvent* event);
-  bool Key(QEvent* event);
+  bool Key(QObject* watched, QEvent* event);
 
   InputEvents& events_;
   QPointer<QWidget> owner_;

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 // Large enough for any display, small enough that twips stay within an int.
-constexpr int kMaxSide = 100000;
+constexpr int MaxSide = 100000;
 
 }  // namespace
 
@@ -21,12 +21,12 @@ QtScreen::QtScreen() {
 }
 
 bool QtScreen::ParseSize(const QString& text, int& width, int& height) {
-  static const QRegularExpression kSize(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$"));
-  const QRegularExpressionMatch match = kSize.match(text.trimmed());
+  static const QRegularExpression SizePattern(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$"));
+  const QRegularExpressionMatch match = SizePattern.match(text.trimmed());
   if (!match.hasMatch()) return false;
   const int w = match.captured(1).toInt();
   const int h = match.captured(2).toInt();
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
+  if (w < 1 || h < 1 || w > MaxSide || h > MaxSide) return false;
   width = w;
   height = h;
   return true;

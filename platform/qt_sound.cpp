@@ -125,7 +125,7 @@ bool QtSoundDevice::Rewind() {
 }
 
 bool QtSoundDevice::SetVolume(int hundredthsDb) {
-  if (!sink_ || hundredthsDb < kMinVolume || hundredthsDb > kMaxVolume) return false;
+  if (!sink_ || hundredthsDb < MinVolume || hundredthsDb > MaxVolume) return false;
   sink_->setVolume(GainOf(hundredthsDb));
   return true;
 }

@@ -18,7 +18,7 @@ bool RecordingSoundDevice::Load(const QString& path) {
   if (Fails(Op::Load) || !open_ || !ReadWavFile(path)) return false;
   hasBuffer_ = true;
   path_ = path;
-  volume_ = kMaxVolume;
+  volume_ = MaxVolume;
   looping_ = false;
   Record(Op::Load);
   return true;
@@ -56,8 +56,7 @@ bool RecordingSoundDevice::Rewind() {
 }
 
 bool RecordingSoundDevice::SetVolume(int hundredthsDb) {
-  if (Fails(Op::SetVolume) || !hasBuffer_ || hundredthsDb < kMinVolume ||
-      hundredthsDb > kMaxVolume) {
+  if (Fails(Op::SetVolume) || !hasBuffer_ || hundredthsDb < MinVolume || hundredthsDb > MaxVolume) {
     return false;
   }
   volume_ = hundredthsDb;

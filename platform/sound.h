@@ -27,8 +27,8 @@ class SoundDevice {
   // -10000 (silence); a fresh buffer plays at 0.
   virtual bool SetVolume(int hundredthsDb) = 0;
 
-  static constexpr int kMinVolume = -10000;
-  static constexpr int kMaxVolume = 0;
+  static constexpr int MinVolume = -10000;
+  static constexpr int MaxVolume = 0;
 };
 
 }  // namespace platform

@@ -6,10 +6,10 @@
 namespace platform {
 namespace {
 
-constexpr int kRiffHeaderSize = 12;
-constexpr int kChunkHeaderSize = 8;
-constexpr int kPcmFormatSize = 16;
-constexpr uint16_t kFormatPcm = 1;
+constexpr int RiffHeaderSize = 12;
+constexpr int ChunkHeaderSize = 8;
+constexpr int PcmFormatSize = 16;
+constexpr uint16_t FormatPcm = 1;
 
 uint32_t ReadLe(const QByteArray& bytes, qsizetype at, int size) {
   uint32_t value = 0;
@@ -29,19 +29,19 @@ bool ValidFormat(const WavSound& s) {
 }  // namespace
 
 std::optional<WavSound> ParseWav(const QByteArray& bytes) {
-  if (bytes.size() < kRiffHeaderSize || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+  if (bytes.size() < RiffHeaderSize || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
     return std::nullopt;
   }
   WavSound sound;
   bool haveFormat = false;
-  qsizetype at = kRiffHeaderSize;
-  while (bytes.size() - at >= kChunkHeaderSize) {
+  qsizetype at = RiffHeaderSize;
+  while (bytes.size() - at >= ChunkHeaderSize) {
     const QByteArray id = bytes.mid(at, 4);
     const qsizetype declared = ReadLe(bytes, at + 4, 4);
-    const qsizetype body = at + kChunkHeaderSize;
+    const qsizetype body = at + ChunkHeaderSize;
     const qsizetype present = std::min(declared, bytes.size() - body);
     if (id == "fmt ") {
-      if (present < kPcmFormatSize || ReadLe(bytes, body, 2) != kFormatPcm) return std::nullopt;
+      if (present < PcmFormatSize || ReadLe(bytes, body, 2) != FormatPcm) return std::nullopt;
       sound.channels = static_cast<int>(ReadLe(bytes, body + 2, 2));
       sound.sampleRate = static_cast<int>(ReadLe(bytes, body + 4, 4));
       sound.bitsPerSample = static_cast<int>(ReadLe(bytes, body + 14, 2));
@@ -70,12 +70,12 @@ QByteArray EncodeWav(const WavSound& sound) {
   const int blockAlign = sound.channels * sound.bitsPerSample / 8;
   QByteArray bytes("RIFF");
   AppendLe(bytes,
-           static_cast<uint32_t>(4 + kChunkHeaderSize + kPcmFormatSize + kChunkHeaderSize +
+           static_cast<uint32_t>(4 + ChunkHeaderSize + PcmFormatSize + ChunkHeaderSize +
                                  sound.pcm.size()),
            4);
   bytes.append("WAVEfmt ");
-  AppendLe(bytes, kPcmFormatSize, 4);
-  AppendLe(bytes, kFormatPcm, 2);
+  AppendLe(bytes, PcmFormatSize, 4);
+  AppendLe(bytes, FormatPcm, 2);
   AppendLe(bytes, sound.channels, 2);
   AppendLe(bytes, sound.sampleRate, 4);
   AppendLe(bytes, sound.sampleRate * blockAlign, 4);

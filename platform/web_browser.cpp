@@ -30,11 +30,11 @@ const WebViewModule& Module() {
   static const WebViewModule module = [] {
     const QString folder =
         ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
-    QLibrary library(QDir(folder).filePath(QLatin1String(kWebViewModule)));
+    QLibrary library(QDir(folder).filePath(QLatin1String(WebViewModuleName)));
     WebViewModule m;
     if (library.load()) {
-      m.create = reinterpret_cast<CreateWebViewFunction>(library.resolve(kCreateWebView));
-      m.load = reinterpret_cast<LoadWebViewFunction>(library.resolve(kLoadWebView));
+      m.create = reinterpret_cast<CreateWebViewFunction>(library.resolve(CreateWebView));
+      m.load = reinterpret_cast<LoadWebViewFunction>(library.resolve(LoadWebView));
     }
     if (!m.create || !m.load) {
       m = {};

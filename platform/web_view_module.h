@@ -14,9 +14,9 @@ struct WebViewEvents {
   std::function<void()> failed;                    // unreachable, or an HTTP error status
 };
 
-inline constexpr char kWebViewModule[] = "dunmere-webview";
-inline constexpr char kCreateWebView[] = "DunmereCreateWebView";
-inline constexpr char kLoadWebView[] = "DunmereLoadWebView";
+inline constexpr char WebViewModuleName[] = "dunmere-webview";
+inline constexpr char CreateWebView[] = "DunmereCreateWebView";
+inline constexpr char LoadWebView[] = "DunmereLoadWebView";
 
 using CreateWebViewFunction = QWidget* (*)(QWidget* parent, const WebViewEvents& events);
 using LoadWebViewFunction = void (*)(QWidget* view, const QString& url);

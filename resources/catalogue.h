@@ -40,12 +40,12 @@ struct Picture {
   int index;
 };
 
-inline constexpr std::size_t kPictureCount = 332;
+inline constexpr std::size_t PictureCount = 332;
 
-inline constexpr int kTileSets = 5;
-inline constexpr int kFacesPerSet = 36;
-inline constexpr int kStandingBackFace = 7;
-inline constexpr int kLyingBackFace = 8;
+inline constexpr int TileSets = 5;
+inline constexpr int FacesPerSet = 36;
+inline constexpr int StandingBackFace = 7;
+inline constexpr int LyingBackFace = 8;
 
 // Face, standing-back and lying-back sizes of each tile picture set:
 // 0 bottom, 1 left, 2 top (upside down), 3 right, 4 the own standing hand.
@@ -54,7 +54,7 @@ struct TileSetSizes {
   int standingWidth, standingHeight;
   int lyingWidth, lyingHeight;
 };
-inline constexpr std::array<TileSetSizes, kTileSets> kTileSetSizes{{
+inline constexpr std::array<TileSetSizes, TileSets> SetSizes{{
     {50, 58, 50, 77, 38, 56},
     {59, 46, 33, 66, 50, 44},
     {34, 37, 34, 50, 33, 37},
@@ -73,9 +73,9 @@ struct Group {
   int firstIndex;
 };
 
-// In ascending id order. Tiles take their sizes from kTileSetSizes; the groups whose
+// In ascending id order. Tiles take their sizes from SetSizes; the groups whose
 // members differ in size take them from the tables below.
-inline constexpr Group kGroups[] = {
+inline constexpr Group Groups[] = {
     {101, 2, 48, 30, PictureKind::ToolbarButton, 0},
     {103, 18, 55, 31, PictureKind::ToolbarButton, 2},
     {123, 3, 82, 80, PictureKind::Emblem, 0},
@@ -103,21 +103,21 @@ struct Size {
   int width, height;
 };
 // Tumbling frames grow and shrink as the die turns.
-inline constexpr Size kRollingDieSizes[10] = {{45, 55}, {49, 55}, {53, 56}, {57, 56}, {58, 56},
-                                              {55, 56}, {51, 55}, {47, 55}, {52, 56}, {56, 56}};
+inline constexpr Size RollingDieSizes[10] = {{45, 55}, {49, 55}, {53, 56}, {57, 56}, {58, 56},
+                                             {55, 56}, {51, 55}, {47, 55}, {52, 56}, {56, 56}};
 // One-character words are tall, longer words wide and low.
-inline constexpr Size kClaimWordSizes[8] = {{43, 32}, {43, 32}, {43, 32}, {64, 30},
-                                            {84, 27}, {84, 27}, {64, 30}, {43, 32}};
+inline constexpr Size ClaimWordSizes[8] = {{43, 32}, {43, 32}, {43, 32}, {64, 30},
+                                           {84, 27}, {84, 27}, {64, 30}, {43, 32}};
 // Two portraits of the first row are a little larger.
-inline constexpr int kLargeAvatarIds[2] = {199, 200};
-inline constexpr Size kLargeAvatarSize = {87, 92};
+inline constexpr int LargeAvatarIds[2] = {199, 200};
+inline constexpr Size LargeAvatarSize = {87, 92};
 
 constexpr Size TileSize(int tilePicIndex) {
-  const TileSetSizes& set = kTileSetSizes[tilePicIndex / kFacesPerSet];
-  switch (tilePicIndex % kFacesPerSet) {
-    case kStandingBackFace:
+  const TileSetSizes& set = SetSizes[tilePicIndex / FacesPerSet];
+  switch (tilePicIndex % FacesPerSet) {
+    case StandingBackFace:
       return {set.standingWidth, set.standingHeight};
-    case kLyingBackFace:
+    case LyingBackFace:
       return {set.lyingWidth, set.lyingHeight};
     default:
       return {set.faceWidth, set.faceHeight};
@@ -128,14 +128,14 @@ constexpr Size MemberSize(const Group& group, int member) {
   const int id = group.firstId + member;
   switch (group.kind) {
     case PictureKind::RollingDie:
-      return kRollingDieSizes[member];
+      return RollingDieSizes[member];
     case PictureKind::ClaimWord:
-      return kClaimWordSizes[member];
+      return ClaimWordSizes[member];
     case PictureKind::Tile:
       return TileSize(group.firstIndex + member);
     case PictureKind::Avatar:
-      for (const int large : kLargeAvatarIds) {
-        if (id == large) return kLargeAvatarSize;
+      for (const int large : LargeAvatarIds) {
+        if (id == large) return LargeAvatarSize;
       }
       return {group.width, group.height};
     default:
@@ -145,23 +145,23 @@ constexpr Size MemberSize(const Group& group, int member) {
 
 constexpr std::size_t MemberCount() {
   std::size_t count = 0;
-  for (const Group& group : kGroups) count += static_cast<std::size_t>(group.count);
+  for (const Group& group : Groups) count += static_cast<std::size_t>(group.count);
   return count;
 }
-static_assert(MemberCount() == kPictureCount);
+static_assert(MemberCount() == PictureCount);
 
 constexpr bool GroupsAscend() {
-  for (std::size_t i = 1; i < std::size(kGroups); ++i) {
-    if (kGroups[i].firstId < kGroups[i - 1].firstId + kGroups[i - 1].count) return false;
+  for (std::size_t i = 1; i < std::size(Groups); ++i) {
+    if (Groups[i].firstId < Groups[i - 1].firstId + Groups[i - 1].count) return false;
   }
   return true;
 }
-static_assert(GroupsAscend(), "the lookup searches kCatalogue by id");
+static_assert(GroupsAscend(), "the lookup searches Catalogue by id");
 
-constexpr std::array<Picture, kPictureCount> Build() {
-  std::array<Picture, kPictureCount> pictures{};
+constexpr std::array<Picture, PictureCount> Build() {
+  std::array<Picture, PictureCount> pictures{};
   std::size_t next = 0;
-  for (const Group& group : kGroups) {
+  for (const Group& group : Groups) {
     for (int member = 0; member < group.count; ++member) {
       const Size size = MemberSize(group, member);
       pictures[next++] = {group.firstId + member, size.width, size.height, group.kind,
@@ -174,21 +174,21 @@ constexpr std::array<Picture, kPictureCount> Build() {
 }  // namespace catalogue_detail
 
 // Every picture, in ascending id order.
-inline constexpr std::array<Picture, kPictureCount> kCatalogue = catalogue_detail::Build();
+inline constexpr std::array<Picture, PictureCount> Catalogue = catalogue_detail::Build();
 
-// The position of `id` in kCatalogue, or nullopt when the catalogue has no such picture.
+// The position of `id` in Catalogue, or nullopt when the catalogue has no such picture.
 constexpr std::optional<std::size_t> CatalogueIndex(int id) {
   std::size_t low = 0;
-  std::size_t high = kCatalogue.size();
+  std::size_t high = Catalogue.size();
   while (low < high) {
     const std::size_t middle = (low + high) / 2;
-    if (kCatalogue[middle].id < id) {
+    if (Catalogue[middle].id < id) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (low < kCatalogue.size() && kCatalogue[low].id == id) return low;
+  if (low < Catalogue.size() && Catalogue[low].id == id) return low;
   return std::nullopt;
 }
 

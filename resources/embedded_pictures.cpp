@@ -5,7 +5,7 @@ namespace resources {
 std::span<const unsigned char> EmbeddedGif(int id) {
   const auto index = CatalogueIndex(id);
   if (!index) return {};
-  return kEmbeddedGifs[*index];
+  return EmbeddedGifs[*index];
 }
 
 }  // namespace resources

@@ -13,6 +13,6 @@ namespace resources {
 std::span<const unsigned char> EmbeddedGif(int id);
 
 // Written by the picture generator, in catalogue order.
-extern const std::array<std::span<const unsigned char>, kPictureCount> kEmbeddedGifs;
+extern const std::array<std::span<const unsigned char>, PictureCount> EmbeddedGifs;
 
 }  // namespace resources

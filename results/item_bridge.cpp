@@ -233,6 +233,8 @@ bool InitItemPlugin(Client& c) {
   try {
     m.Bank.SetVisible(true);
     m.Bank.ZOrder(0);
+    // The plug-in's keys F2 to F6 are pressed on whatever control has the focus.
+    m.form.SetKeyPreview(true);
     c.sys.random.Seed(static_cast<uint64_t>(c.sys.clock.MonotonicMs()));
     it.SeatLabels.fill(QString());
     if (!it.ItemPlugin) {

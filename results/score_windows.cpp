@@ -11,7 +11,7 @@
 namespace {
 
 const QColor ListBack(0xFF, 0xC0, 0x80);  // the sheets' orange
-const QColor NameYellow(0xFF, 0xFF, 0x80);
+const QColor& NameYellow = results::SheetNameColour;
 const QColor TotalRed(0xFF, 0x00, 0x00);
 const QColor HintBlue(0x00, 0x00, 0xFF);
 const QString SheetFont = QStringLiteral("宋体");

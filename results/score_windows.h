@@ -2,6 +2,8 @@
 // The settlement window and the results window. Both exist, hidden, for the whole process;
 // closing them only hides them. Per-seat controls are indexed by relative seat.
 
+#include <QColor>
+
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/image.h"
@@ -38,6 +40,9 @@ struct HeroForm {
 };
 
 namespace results {
+
+// The name labels' own colour, that of a sheet without a winner.
+inline const QColor SheetNameColour{0xFF, 0xFF, 0x80};
 
 // Connects the events of both windows to their handlers.
 void ConnectScoreWindows(Client& c);

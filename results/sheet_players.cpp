@@ -1,6 +1,7 @@
 #include "results/sheet_players.h"
 
 #include "app/client.h"
+#include "results/score_windows.h"
 #include "table/picture_resources.h"
 
 namespace results {
@@ -19,6 +20,12 @@ void ShowSheetPlayers(Client& c) {
     LoadSheetPortrait(c, c.Score->Tou.at(s), player.PicIndex);
     c.Score->ID.at(s).SetCaption(player.Name);
   }
+}
+
+void ShowDrawnSheetPlayers(Client& c) {
+  ShowSheetPlayers(c);
+  // Nobody won: no name keeps the colours of an earlier hand's win.
+  for (auto& name : c.Score.ID) name.SetForeColor(SheetNameColour);
 }
 
 }  // namespace results

@@ -15,5 +15,7 @@ namespace results {
 void LoadSheetPortrait(Client& c, platform::Image& image, const QString& picIndex);
 // The Score window's portraits and names from the sheet's players.
 void ShowSheetPlayers(Client& c);
+// The same for a drawn hand's sheet, whose names show in their own colour.
+void ShowDrawnSheetPlayers(Client& c);
 
 }  // namespace results

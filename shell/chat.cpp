@@ -41,7 +41,7 @@ void PressEnter(Client& c) {
     const QString text = box.Text();
     if (!IsBlankLine(c, text)) SendBoxText(c, text);
   } else if (!box.Text().isEmpty()) {
-    core::AddToChatLog(c, QString::fromUtf16(kChatTooFast));
+    core::AddToChatLog(c, QString::fromUtf16(ChatTooFast));
     box.SetText(QString());
   }
 }

@@ -10,7 +10,7 @@ struct Client;
 namespace shell {
 
 // The log line of a typed line dropped by the pause.
-inline constexpr char16_t kChatTooFast[] = u"（发送消息太快！）";
+inline constexpr char16_t ChatTooFast[] = u"（发送消息太快！）";
 
 // Every key typed in the chat box: Enter sends the line, a backspace at or inside the
 // reply prefix ends the reply (the change that follows removes the prefix).

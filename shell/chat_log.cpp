@@ -26,6 +26,7 @@ void PlaceOverChatArea(Client& c, platform::Form& window, bool smallScreen, bool
 }
 
 void ShowChatLog(Client& c, ChatLogPlace place) {
+  c.talk.form.SetStayOnTop(true);
   PlaceOverChatArea(c, c.talk.form, c.table.ScaleY < 1, place == ChatLogPlace::ByToolbar);
   c.talk.form.Show();
 }

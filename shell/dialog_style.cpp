@@ -42,4 +42,9 @@ void ShowCentred(Client& c, platform::Form& form) {
   form.Show();
 }
 
+void ShowCentredOnTop(Client& c, platform::Form& form) {
+  form.SetStayOnTop(true);
+  ShowCentred(c, form);
+}
+
 }  // namespace shell

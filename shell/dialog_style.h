@@ -20,5 +20,7 @@ platform::Picture DialogButtonPicture(const QString& caption, int width, int hei
 
 // Places `form` centred over the table window and shows it in front.
 void ShowCentred(Client& c, platform::Form& form);
+// The same for a notice that stays in front of the table window.
+void ShowCentredOnTop(Client& c, platform::Form& form);
 
 }  // namespace shell

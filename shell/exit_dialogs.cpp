@@ -121,7 +121,7 @@ void ShowOtherExit(Client& c, const QString& text) {
   FrmOtherExit& d = c.frmOtherExit;
   if (!d.Loaded) frmOtherExit_Form_Load(c);
   d.Label1.SetCaption(text);
-  ShowCentred(c, d.form);
+  ShowCentredOnTop(c, d.form);
 }
 
 void frmOtherExit_imgOK_Click(Client& c) {

@@ -14,6 +14,12 @@ namespace {
 
 bool FunctionKey(int keyCode) { return keyCode >= vbKeyF1 && keyCode <= vbKeyF6; }
 
+// The keys Form_KeyDown tells the plug-in of: F1 to F6, but F2 to F6 not while the chat box
+// has the focus, as it passes those on itself.
+bool FormPassesKey(const Client& c, int keyCode) {
+  return FunctionKey(keyCode) && (keyCode == vbKeyF1 || !ChatHasFocus(c));
+}
+
 // The full hide: every window over the table goes, the clock answers at once.
 void FullHide(Client& c, bool tellPlugin) {
   c.shell.HiddenAutoPlay = true;
@@ -29,27 +35,27 @@ void FullHide(Client& c, bool tellPlugin) {
 
 }  // namespace
 
-void Pic1_KeyDown(Client& c, int keyCode, int shift) {
+void Pic1_KeyDown(Client& c, int keyCode, int shift, bool previewed) {
   if (keyCode == vbKeyEscape) {
     ItemPlugin_SetBankState(c);
     return ToggleExitDialog(c);
   }
-  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, true);
+  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, !previewed);
   ChatLogKey(c, keyCode);
 }
 
-void Sysmsg_KeyDown(Client& c, int keyCode, int shift) {
-  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, true);
+void Sysmsg_KeyDown(Client& c, int keyCode, int shift, bool previewed) {
+  if (keyCode == vbKeyF1 && shift == 0) FullHide(c, !previewed);
 }
 
-void Chat_KeyDown(Client& c, int keyCode, int shift) {
-  if (FunctionKey(keyCode)) ItemPlugin_SetKeyDown(c, keyCode);
+void Chat_KeyDown(Client& c, int keyCode, int shift, bool previewed) {
+  if (FunctionKey(keyCode) && !(previewed && FormPassesKey(c, keyCode)))
+    ItemPlugin_SetKeyDown(c, keyCode);
   if (keyCode == vbKeyF1 && shift == 0) FullHide(c, false);
 }
 
 void Form_KeyDown(Client& c, int keyCode, int) {
-  if (FunctionKey(keyCode) && (keyCode == vbKeyF1 || !ChatHasFocus(c)))
-    ItemPlugin_SetKeyDown(c, keyCode);
+  if (FormPassesKey(c, keyCode)) ItemPlugin_SetKeyDown(c, keyCode);
   if (keyCode != vbKeyF1) return;
   c.shell.HiddenAutoPlay = true;
   UnloadPlayerCard(c);

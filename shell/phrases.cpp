@@ -63,6 +63,7 @@ void imgword1_Click(Client& c) {
   if (!h.Loaded) huifu_Form_Load(c);
   if (c.talk.form.Visible()) c.talk.form.Hide();
   if (h.form.Visible()) return h.form.Hide();
+  h.form.SetStayOnTop(true);
   PlaceOverChatArea(c, h.form, c.table.ScaleX < 1, true);
   h.List1.SetVisible(true);
   h.form.Show();

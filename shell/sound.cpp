@@ -8,7 +8,7 @@
 namespace shell {
 namespace {
 
-constexpr long kFullVolume = 3000;
+constexpr long FullVolume = 3000;
 
 QString CommonPath(const Client& c, const QString& relative) {
   return QDir::cleanPath(c.sys.appDir + "/../common/" + relative);
@@ -22,10 +22,10 @@ QString DialectSoundDir(const Client& c) { return FolderPath(c, "dunmere"); }
 QString MandarinSoundDir(const Client& c) { return FolderPath(c, "mj"); }
 
 void InitSoundPaths(Client& c) {
-  static const char* const kFiles[] = {"majiang.wav", "dapai.wav", "qupai.wav",
-                                       "xipai.wav",   "zhise.wav", "tishi.wav"};
+  static const char* const Files[] = {"majiang.wav", "dapai.wav", "qupai.wav",
+                                      "xipai.wav",   "zhise.wav", "tishi.wav"};
   int index = SoundMusic;
-  for (const char* file : kFiles)
+  for (const char* file : Files)
     c.shell.SoundFiles[index++] = CommonPath(c, "music/" + QString(file));
   c.shell.SoundDir = DialectSoundDir(c);
 }
@@ -56,8 +56,8 @@ void StopWave(Client& c) {
 
 void SetWaveVolume(Client& c, long vol) {
   platform::SoundDevice& sound = c.sys.sound;
-  if (!sound.HasBuffer() || vol < 0 || vol > kFullVolume) return;
-  if (!sound.SetVolume(static_cast<int>(vol - kFullVolume))) c.shell.SoundOn = false;
+  if (!sound.HasBuffer() || vol < 0 || vol > FullVolume) return;
+  if (!sound.SetVolume(static_cast<int>(vol - FullVolume))) c.shell.SoundOn = false;
 }
 
 void StopMusic(Client&) {}

@@ -25,7 +25,7 @@ void FillFrom(std::array<QString, N>& table, int firstId) {
 
 // Names that are taken (by an earlier file or anything planted there) are skipped; this
 // many in a row means something other than chance is at work.
-constexpr int kNameAttempts = 16;
+constexpr int NameAttempts = 16;
 
 enum class Created { Yes, FolderUnusable };
 
@@ -44,7 +44,7 @@ class TemporaryPictureFile {
   // ".gif", and writes `bytes` to it.
   Created Create(Client& c, const QString& folder, const QByteArray& bytes) {
     if (folder.isEmpty()) return Created::FolderUnusable;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
       const QString path = folder + u'/' + QString::number(c.sys.clock.GetTickCount()) +
                            QString::number(c.sys.random.Rnd()) + QStringLiteral(".gif");
       const QByteArray native = QFile::encodeName(path);

@@ -24,18 +24,18 @@ struct Look {
 };
 
 Look LookOf(int portrait) {
-  static const std::array<QColor, 3> kSkins = {QColor(250, 214, 180), QColor(232, 184, 140),
-                                               QColor(196, 140, 100)};
-  static const std::array<QColor, 4> kHair = {QColor(30, 24, 20), QColor(96, 56, 24),
-                                              QColor(150, 150, 150), QColor(170, 40, 30)};
-  static const std::array<Hair, 5> kStyles = {Hair::Short, Hair::Long, Hair::Bun, Hair::Cap,
-                                              Hair::Spiky};
+  static const std::array<QColor, 3> Skins = {QColor(250, 214, 180), QColor(232, 184, 140),
+                                              QColor(196, 140, 100)};
+  static const std::array<QColor, 4> HairColours = {QColor(30, 24, 20), QColor(96, 56, 24),
+                                                    QColor(150, 150, 150), QColor(170, 40, 30)};
+  static const std::array<Hair, 5> Styles = {Hair::Short, Hair::Long, Hair::Bun, Hair::Cap,
+                                             Hair::Spiky};
   Look look;
   look.background = QColor::fromHsv((portrait * 137) % 360, 90, 230);
-  look.skin = kSkins[portrait % 3];
-  look.hair = kHair[(portrait / 5) % 4];
+  look.skin = Skins[portrait % 3];
+  look.hair = HairColours[(portrait / 5) % 4];
   look.clothes = QColor::fromHsv((portrait * 61 + 200) % 360, 170, 170);
-  look.style = kStyles[portrait % 5];
+  look.style = Styles[portrait % 5];
   look.glasses = portrait % 4 == 3;
   look.smile = portrait % 2 == 0;
   return look;

@@ -15,17 +15,17 @@ using namespace Qt::Literals::StringLiterals;
 using resources::PictureKind;
 
 // Toolbar captions by pair: entries 2k and 2k + 1 are one button, normal and hover.
-const std::array<const char16_t*, 10> kToolbarCaptions = {
+const std::array<const char16_t*, 10> ToolbarCaptions = {
     u"发送", u"聊天", u"开始", u"继续", u"设置", u"隐藏", u"战绩", u"历史", u"规则", u"退出"};
 
-const std::array<const char16_t*, 5> kClaimCaptions = {u"吃", u"碰", u"杠", u"胡", u"过"};
-const std::array<QColor, 5> kClaimColours = {QColor(30, 140, 70), QColor(30, 90, 190),
-                                             QColor(130, 50, 170), QColor(200, 40, 30),
-                                             QColor(110, 110, 110)};
+const std::array<const char16_t*, 5> ClaimCaptions = {u"吃", u"碰", u"杠", u"胡", u"过"};
+const std::array<QColor, 5> ClaimColours = {QColor(30, 140, 70), QColor(30, 90, 190),
+                                            QColor(130, 50, 170), QColor(200, 40, 30),
+                                            QColor(110, 110, 110)};
 
-const std::array<const char16_t*, 5> kStakeCaptions = {u"坐一", u"坐二", u"跑一", u"跑二", u"不要"};
+const std::array<const char16_t*, 5> StakeCaptions = {u"坐一", u"坐二", u"跑一", u"跑二", u"不要"};
 
-const QColor kToolbarWood(168, 92, 36);
+const QColor ToolbarWood(168, 92, 36);
 
 ButtonState PairState(int index) {
   return index % 2 == 0 ? ButtonState::Normal : ButtonState::Hover;
@@ -77,12 +77,12 @@ void DrawLink(QPainter& painter, const QRectF& box, const QString& caption, bool
 // button at rest (nothing to claim with it), so it is muted; the hover picture, which also
 // marks an offered claim, is bright.
 void DrawClaimButton(QPainter& painter, const QRectF& box, int button, ButtonState state) {
-  const QColor bright = kClaimColours[button];
+  const QColor bright = ClaimColours[button];
   const QColor muted =
       QColor::fromHsv(bright.hsvHue(), bright.hsvSaturation() / 4, bright.value() * 3 / 4);
   const QColor base = state == ButtonState::Normal ? muted : bright;
   DrawButton(painter, box, base, state, QString(), box.width() * 0.3);
-  const QString caption = QString::fromUtf16(kClaimCaptions[button]);
+  const QString caption = QString::fromUtf16(ClaimCaptions[button]);
   const double shift = state == ButtonState::Pressed ? 1 : 0;
   const QRectF glyph = box.adjusted(7, 12, -7, -12).translated(shift, shift);
   const QColor ink = state == ButtonState::Hover    ? QColor(255, 240, 140)
@@ -102,8 +102,8 @@ QImage DrawButtonPicture(const resources::Picture& picture) {
   switch (picture.kind) {
     case PictureKind::ToolbarButton:
     case PictureKind::SmallToolbarButton:
-      DrawButton(painter, box, kToolbarWood, PairState(k),
-                 QString::fromUtf16(kToolbarCaptions[k / 2]), 6);
+      DrawButton(painter, box, ToolbarWood, PairState(k),
+                 QString::fromUtf16(ToolbarCaptions[k / 2]), 6);
       break;
     case PictureKind::DialogButton:
       DrawButton(painter, box, k < 2 ? QColor(30, 130, 60) : QColor(150, 60, 50), PairState(k),
@@ -126,7 +126,7 @@ QImage DrawButtonPicture(const resources::Picture& picture) {
       break;
     case PictureKind::StakeButton:
       DrawButton(painter, box, k < 8 ? QColor(190, 120, 20) : QColor(110, 110, 110), PairState(k),
-                 QString::fromUtf16(kStakeCaptions[k / 2]), 9);
+                 QString::fromUtf16(StakeCaptions[k / 2]), 9);
       break;
     case PictureKind::PhraseButton:
       DrawLink(painter, box, k < 2 ? u"快捷短语"_s : u"常用短语"_s, k % 2 == 1);

@@ -10,9 +10,9 @@ namespace generator {
 QImage DrawClaimWord(int word, int width, int height) {
   // By ClaimWordGifIds entry: chow, pung, kong, concealed, red-dragon, wild-tile and added
   // kong, win.
-  static const std::array<const char16_t*, 8> kWords = {u"吃",     u"碰",     u"杠",   u"暗杠",
-                                                        u"红中杠", u"财神杠", u"补杠", u"胡"};
-  const QString text = QString::fromUtf16(kWords[word]);
+  static const std::array<const char16_t*, 8> Words = {u"吃",     u"碰",     u"杠",   u"暗杠",
+                                                       u"红中杠", u"财神杠", u"补杠", u"胡"};
+  const QString text = QString::fromUtf16(Words[word]);
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   const QRectF box = QRectF(0, 0, width, height).adjusted(3, 3, -3, -3);

@@ -12,8 +12,8 @@ namespace generator {
 
 QImage DrawCompass(int seatIndex, int width, int height) {
   // Seat winds by seat index: 0 South, 1 West, 2 North, 3 East.
-  static const std::array<QString, 4> kSeatWinds = {QStringLiteral("南"), QStringLiteral("西"),
-                                                    QStringLiteral("北"), QStringLiteral("东")};
+  static const std::array<QString, 4> SeatWinds = {QStringLiteral("南"), QStringLiteral("西"),
+                                                   QStringLiteral("北"), QStringLiteral("东")};
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +51,7 @@ QImage DrawCompass(int seatIndex, int width, int height) {
     const QPointF at = centre + places[step] * radius * 0.8;
     const QRectF box(at.x() - glyph / 2, at.y() - glyph / 2, glyph, glyph);
     const QColor ink = step == 0 ? QColor(190, 20, 20) : QColor(40, 30, 20);
-    DrawText(painter, box, kSeatWinds[(seatIndex + step) % 4], CjkFont(true, glyph * 1.05), ink,
+    DrawText(painter, box, SeatWinds[(seatIndex + step) % 4], CjkFont(true, glyph * 1.05), ink,
              QColor(255, 246, 220), 2);
   }
   return image;

@@ -10,30 +10,30 @@
 namespace generator {
 
 QImage DrawEmblem(int emblem, int width, int height) {
-  static const std::array<const char16_t*, 3> kMottos = {u"雀", u"福", u"发"};
-  static const std::array<QColor, 3> kColours = {QColor(180, 30, 30), QColor(200, 140, 20),
-                                                 QColor(20, 120, 70)};
+  static const std::array<const char16_t*, 3> Mottos = {u"雀", u"福", u"发"};
+  static const std::array<QColor, 3> Colours = {QColor(180, 30, 30), QColor(200, 140, 20),
+                                                QColor(20, 120, 70)};
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(0, 0, width, height).adjusted(3, 3, -3, -3);
   QRadialGradient shine(box.center(), box.width() / 2, box.topLeft() + QPointF(20, 20));
-  shine.setColorAt(0, kColours[emblem].lighter(160));
-  shine.setColorAt(1, kColours[emblem].darker(120));
+  shine.setColorAt(0, Colours[emblem].lighter(160));
+  shine.setColorAt(1, Colours[emblem].darker(120));
   painter.setPen(QPen(QColor(230, 190, 80), 4));
   painter.setBrush(shine);
   painter.drawEllipse(box);
   painter.setPen(QPen(QColor(255, 230, 150), 1.5));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(box.adjusted(7, 7, -7, -7));
-  const QString motto = QString::fromUtf16(kMottos[emblem]);
+  const QString motto = QString::fromUtf16(Mottos[emblem]);
   DrawText(painter, box.adjusted(18, 18, -18, -18), motto, CjkFont(true, box.height() * 0.5),
            QColor(255, 236, 160), QColor(90, 30, 0), 3);
   return image;
 }
 
 QImage DrawLantern(int lantern, int width, int height) {
-  static const std::array<const char16_t*, 3> kBlessings = {u"福", u"喜", u"春"};
+  static const std::array<const char16_t*, 3> Blessings = {u"福", u"喜", u"春"};
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -63,7 +63,7 @@ QImage DrawLantern(int lantern, int width, int height) {
     painter.drawLine(QPointF(cx + i * 3, body.bottom() + 7), QPointF(cx + i * 4, height - 2));
   }
   const QRectF glyph(cx - 22, body.center().y() - 22, 44, 44);
-  DrawText(painter, glyph, QString::fromUtf16(kBlessings[lantern]), CjkFont(true, 40),
+  DrawText(painter, glyph, QString::fromUtf16(Blessings[lantern]), CjkFont(true, 40),
            QColor(255, 220, 80), QColor(100, 10, 0), 2.5);
   return image;
 }

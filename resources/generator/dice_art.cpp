@@ -10,10 +10,10 @@
 namespace generator {
 namespace {
 
-const QColor kDieWhite(252, 252, 246);
-const QColor kDieSide(200, 196, 186);
-const QColor kPipRed(210, 20, 30);
-const QColor kPipDark(30, 30, 60);
+const QColor DieWhite(252, 252, 246);
+const QColor DieSide(200, 196, 186);
+const QColor PipRed(210, 20, 30);
+const QColor PipDark(30, 30, 60);
 
 struct Pip {
   double x, y;
@@ -42,11 +42,11 @@ void DrawFaceAndPips(QPainter& painter, const QRectF& face, int pips) {
   const double radius = face.width() * 0.18;
   QLinearGradient light(face.topLeft(), face.bottomRight());
   light.setColorAt(0, Qt::white);
-  light.setColorAt(1, kDieWhite.darker(108));
-  painter.setPen(QPen(kDieSide.darker(150), 1));
+  light.setColorAt(1, DieWhite.darker(108));
+  painter.setPen(QPen(DieSide.darker(150), 1));
   painter.setBrush(light);
   painter.drawRoundedRect(face, radius, radius);
-  const QColor colour = pips == 1 || pips == 4 ? kPipRed : kPipDark;
+  const QColor colour = pips == 1 || pips == 4 ? PipRed : PipDark;
   const double pipRadius = face.width() * (pips == 1 ? 0.17 : 0.09);
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
@@ -61,8 +61,8 @@ void DrawFaceAndPips(QPainter& painter, const QRectF& face, int pips) {
 void DrawStandingDie(QPainter& painter, const QRectF& box, int pips) {
   const double side = std::max(2.0, box.height() - box.width());
   const QRectF body = box.adjusted(0.5, 0.5, -0.5, -0.5);
-  painter.setPen(QPen(kDieSide.darker(160), 1));
-  painter.setBrush(kDieSide);
+  painter.setPen(QPen(DieSide.darker(160), 1));
+  painter.setBrush(DieSide);
   painter.drawRoundedRect(body, body.width() * 0.18, body.width() * 0.18);
   DrawFaceAndPips(painter, QRectF(body.left(), body.top(), body.width(), body.height() - side),
                   pips);
@@ -82,7 +82,7 @@ void DrawTumblingDie(QPainter& painter, int width, int height, int frame) {
   const QRectF face(-edge / 2, -edge / 2, edge, edge);
   // The hidden side shows as a shadow edge that turns with the die.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kDieSide);
+  painter.setBrush(DieSide);
   painter.drawRoundedRect(face.translated(2.5, 3), edge * 0.18, edge * 0.18);
   DrawFaceAndPips(painter, face, frame % 6 + 1);
 }

@@ -9,12 +9,12 @@
 namespace generator {
 namespace {
 
-constexpr int kMaxOpaqueColours = 255;
-constexpr int kTransparent = -1;
+constexpr int MaxOpaqueColours = 255;
+constexpr int Transparent = -1;
 
 struct Palette {
   std::vector<GifColorType> colours;
-  std::vector<int> pixels;  // one index per pixel, row by row, or kTransparent
+  std::vector<int> pixels;  // one index per pixel, row by row, or Transparent
   bool hasTransparency = false;
 };
 
@@ -28,13 +28,13 @@ bool ExactPalette(const QImage& image, Palette& palette) {
     for (int x = 0; x < image.width(); ++x) {
       if (!IsOpaque(row[x])) {
         palette.hasTransparency = true;
-        palette.pixels.push_back(kTransparent);
+        palette.pixels.push_back(Transparent);
         continue;
       }
       const QRgb colour = row[x] | 0xff000000u;
       auto found = indexOf.constFind(colour);
       if (found == indexOf.constEnd()) {
-        if (indexOf.size() == kMaxOpaqueColours) return false;
+        if (indexOf.size() == MaxOpaqueColours) return false;
         found = indexOf.insert(colour, static_cast<int>(indexOf.size()));
         palette.colours.push_back({static_cast<GifByteType>(qRed(colour)),
                                    static_cast<GifByteType>(qGreen(colour)),
@@ -59,8 +59,8 @@ Palette QuantizedPalette(const QImage& image) {
     }
   }
   Palette palette;
-  int size = kMaxOpaqueColours;
-  palette.colours.resize(kMaxOpaqueColours + 1);
+  int size = MaxOpaqueColours;
+  palette.colours.resize(MaxOpaqueColours + 1);
   std::vector<GifByteType> opaqueIndices(red.size());
   if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
                         blue.data(), opaqueIndices.data(), palette.colours.data()) != GIF_OK) {
@@ -75,7 +75,7 @@ Palette QuantizedPalette(const QImage& image) {
         palette.pixels.push_back(opaqueIndices[next++]);
       } else {
         palette.hasTransparency = true;
-        palette.pixels.push_back(kTransparent);
+        palette.pixels.push_back(Transparent);
       }
     }
   }
@@ -115,7 +115,7 @@ std::vector<unsigned char> EncodeGif(const QImage& picture) {
   std::vector<GifByteType> indices;
   indices.reserve(palette.pixels.size());
   for (const int index : palette.pixels) {
-    indices.push_back(static_cast<GifByteType>(index == kTransparent ? transparentIndex : index));
+    indices.push_back(static_cast<GifByteType>(index == Transparent ? transparentIndex : index));
   }
 
   std::vector<unsigned char> bytes;

@@ -17,22 +17,22 @@ void WriteSource(std::ofstream& out) {
   out << "// Written by the picture generator; do not edit.\n"
          "#include \"resources/embedded_pictures.h\"\n\n"
          "namespace resources {\nnamespace {\n\n";
-  for (const resources::Picture& picture : resources::kCatalogue) {
+  for (const resources::Picture& picture : resources::Catalogue) {
     const QImage image = generator::DrawPicture(picture);
     if (image.width() != picture.width || image.height() != picture.height) {
       throw std::runtime_error("picture " + std::to_string(picture.id) + " has the wrong size");
     }
     const std::vector<unsigned char> gif = generator::EncodeGif(image);
-    out << "const unsigned char kGif" << picture.id << "[] = {";
+    out << "const unsigned char Gif" << picture.id << "[] = {";
     for (std::size_t i = 0; i < gif.size(); ++i) {
       out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(gif[i]) << ',';
     }
     out << "};\n";
   }
   out << "\n}  // namespace\n\n"
-         "const std::array<std::span<const unsigned char>, kPictureCount> kEmbeddedGifs{{\n";
-  for (const resources::Picture& picture : resources::kCatalogue) {
-    out << "    kGif" << picture.id << ",\n";
+         "const std::array<std::span<const unsigned char>, PictureCount> EmbeddedGifs{{\n";
+  for (const resources::Picture& picture : resources::Catalogue) {
+    out << "    Gif" << picture.id << ",\n";
   }
   out << "}};\n\n}  // namespace resources\n";
 }

@@ -11,9 +11,9 @@ namespace generator {
 
 QImage DrawStakeBalloon(int balloon, int width, int height) {
   // Three balloons, one per seat, for each of sit one, sit two, run one, run two.
-  static const std::array<const char16_t*, 4> kDeclarations = {u"坐一", u"坐二", u"跑一", u"跑二"};
+  static const std::array<const char16_t*, 4> Declarations = {u"坐一", u"坐二", u"跑一", u"跑二"};
   const int seat = balloon % 3 + 1;
-  const QString text = QString::fromUtf16(kDeclarations[balloon / 3]);
+  const QString text = QString::fromUtf16(Declarations[balloon / 3]);
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

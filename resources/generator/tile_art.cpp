@@ -11,13 +11,13 @@
 namespace generator {
 namespace {
 
-const QColor kIvory(250, 246, 226);
-const QColor kIvoryShade(214, 206, 176);
-const QColor kBack(22, 122, 74);
-const QColor kInk(22, 34, 92);
-const QColor kRed(200, 24, 28);
-const QColor kGreen(10, 128, 62);
-const QColor kBlue(28, 72, 178);
+const QColor Ivory(250, 246, 226);
+const QColor IvoryShade(214, 206, 176);
+const QColor Back(22, 122, 74);
+const QColor Ink(22, 34, 92);
+const QColor Red(200, 24, 28);
+const QColor Green(10, 128, 62);
+const QColor Blue(28, 72, 178);
 
 enum class View { Bottom, Left, Top, Right, OwnHand };
 
@@ -43,11 +43,11 @@ void DrawCoin(QPainter& painter, QPointF centre, double radius, const QColor& co
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
   painter.drawEllipse(centre, radius, radius);
-  painter.setBrush(kIvory);
+  painter.setBrush(Ivory);
   painter.drawEllipse(centre, radius * 0.72, radius * 0.72);
   painter.setBrush(colour);
   painter.drawEllipse(centre, radius * 0.52, radius * 0.52);
-  painter.setBrush(kIvory);
+  painter.setBrush(Ivory);
   painter.drawEllipse(centre, radius * 0.2, radius * 0.2);
 }
 
@@ -56,9 +56,7 @@ struct Mark {
   char colour;  // 'r' red, 'g' green, 'b' blue
 };
 
-const QColor& MarkColour(char colour) {
-  return colour == 'r' ? kRed : colour == 'g' ? kGreen : kBlue;
-}
+const QColor& MarkColour(char colour) { return colour == 'r' ? Red : colour == 'g' ? Green : Blue; }
 
 struct MarkLayout {
   double size;  // dot radius, or stick length, as a fraction of the face box
@@ -165,12 +163,12 @@ void DrawDots(QPainter& painter, const QRectF& box, int rank) {
     const QPointF centre = box.center();
     const double r = unit * layout.size;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kGreen);
+    painter.setBrush(Green);
     painter.drawEllipse(centre, r, r);
-    painter.setBrush(kIvory);
+    painter.setBrush(Ivory);
     painter.drawEllipse(centre, r * 0.8, r * 0.8);
-    DrawCoin(painter, centre, r * 0.7, kBlue);
-    painter.setBrush(kRed);
+    DrawCoin(painter, centre, r * 0.7, Blue);
+    painter.setBrush(Red);
     painter.drawEllipse(centre, r * 0.3, r * 0.3);
     return;
   }
@@ -186,7 +184,7 @@ void DrawStick(QPainter& painter, QPointF centre, double length, double width,
   painter.setBrush(colour);
   painter.drawRoundedRect(stick, width * 0.45, width * 0.45);
   // Joints at the ends and in the middle make it read as bamboo.
-  painter.setPen(QPen(kIvory, std::max(0.8, width * 0.16)));
+  painter.setPen(QPen(Ivory, std::max(0.8, width * 0.16)));
   for (double at : {0.22, 0.5, 0.78}) {
     const double y = stick.top() + at * length;
     painter.drawLine(QPointF(stick.left() + width * 0.2, y),
@@ -203,13 +201,13 @@ void DrawBird(QPainter& painter, const QRectF& box) {
     painter.save();
     painter.translate(c + QPointF(u * 0.05, u * 0.12));
     painter.rotate(20 + i * 28);
-    painter.setBrush(i == 1 ? kBlue : kGreen);
+    painter.setBrush(i == 1 ? Blue : Green);
     painter.drawEllipse(QRectF(-u * 0.08, 0, u * 0.16, u * 0.42));
     painter.restore();
   }
-  painter.setBrush(kGreen);
+  painter.setBrush(Green);
   painter.drawEllipse(QRectF(c.x() - u * 0.22, c.y() - u * 0.12, u * 0.4, u * 0.3));
-  painter.setBrush(kRed);
+  painter.setBrush(Red);
   painter.drawEllipse(QRectF(c.x() - u * 0.3, c.y() - u * 0.32, u * 0.22, u * 0.22));
   painter.setBrush(QColor(230, 170, 20));
   QPainterPath beak;
@@ -217,9 +215,9 @@ void DrawBird(QPainter& painter, const QRectF& box) {
   beak.lineTo(c + QPointF(-u * 0.42, -u * 0.18));
   beak.lineTo(c + QPointF(-u * 0.27, -u * 0.16));
   painter.drawPath(beak);
-  painter.setBrush(kIvory);
+  painter.setBrush(Ivory);
   painter.drawEllipse(c + QPointF(-u * 0.2, -u * 0.23), u * 0.035, u * 0.035);
-  painter.setPen(QPen(kRed.darker(130), std::max(1.0, u * 0.04)));
+  painter.setPen(QPen(Red.darker(130), std::max(1.0, u * 0.04)));
   painter.drawLine(c + QPointF(-u * 0.05, u * 0.17), c + QPointF(-u * 0.08, u * 0.34));
 }
 
@@ -242,7 +240,7 @@ void DrawCharacter(QPainter& painter, const QRectF& box, const QString& text,
 }
 
 void DrawCharacters(QPainter& painter, const QRectF& box, int rank) {
-  static const QString kNumerals = QStringLiteral("一二三四五六七八九");
+  static const QString Numerals = QStringLiteral("一二三四五六七八九");
   const QRectF numeral(box.left(), box.top() - box.height() * 0.02, box.width(),
                        box.height() * 0.46);
   const QRectF wan(box.left() + box.width() * 0.06, box.top() + box.height() * 0.45,
@@ -250,28 +248,28 @@ void DrawCharacters(QPainter& painter, const QRectF& box, int rank) {
   // Every numeral gets one font size, so that one, two and three keep their natural
   // flat shapes instead of being stretched to fill the box.
   const double size = std::min(numeral.height() * 1.12, numeral.width() * 0.9);
-  DrawText(painter, numeral, kNumerals.mid(rank - 1, 1), CjkFont(true, size, QFont::Black), kInk);
-  DrawCharacter(painter, wan, QStringLiteral("万"), kRed);
+  DrawText(painter, numeral, Numerals.mid(rank - 1, 1), CjkFont(true, size, QFont::Black), Ink);
+  DrawCharacter(painter, wan, QStringLiteral("万"), Red);
 }
 
 void DrawHonour(QPainter& painter, const QRectF& box, int face) {
-  static const QString kHonours = QStringLiteral("东南西北中發");
+  static const QString Honours = QStringLiteral("东南西北中發");
   if (face == 6) {
     // White dragon: an empty blue frame.
     const double inset = std::min(box.width(), box.height()) * 0.14;
     const QRectF frame = box.adjusted(inset, inset * 0.8, -inset, -inset * 0.8);
     const double pen = std::max(1.2, frame.width() * 0.09);
-    painter.setPen(QPen(kBlue, pen));
+    painter.setPen(QPen(Blue, pen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
-    painter.setPen(QPen(kBlue, std::max(0.8, pen * 0.45)));
+    painter.setPen(QPen(Blue, std::max(0.8, pen * 0.45)));
     painter.drawRect(frame.adjusted(pen * 1.4, pen * 1.4, -pen * 1.4, -pen * 1.4));
     return;
   }
-  const QColor colour = face == 4 ? kRed : face == 5 ? kGreen : kInk;
+  const QColor colour = face == 4 ? Red : face == 5 ? Green : Ink;
   const QRectF glyphBox = box.adjusted(box.width() * 0.08, box.height() * 0.08, -box.width() * 0.08,
                                        -box.height() * 0.08);
-  DrawCharacter(painter, glyphBox, kHonours.mid(face, 1), colour);
+  DrawCharacter(painter, glyphBox, Honours.mid(face, 1), colour);
 }
 
 void DrawFaceMarks(QPainter& painter, const QRectF& box, int face) {
@@ -291,15 +289,15 @@ void DrawFaceMarks(QPainter& painter, const QRectF& box, int face) {
 void DrawBody(QPainter& painter, const QRectF& box, double depth, bool depthOnTop,
               const QColor& top) {
   const double radius = std::min(box.width(), box.height()) * 0.12;
-  painter.setPen(QPen(kBack.darker(200), 1));
-  painter.setBrush(kBack);
+  painter.setPen(QPen(Back.darker(200), 1));
+  painter.setBrush(Back);
   painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
   const QRectF face =
       depthOnTop ? box.adjusted(0.5, depth, -0.5, -0.5) : box.adjusted(0.5, 0.5, -0.5, -depth);
   QRectF layer = depthOnTop ? box.adjusted(0.5, depth * 0.55, -0.5, -0.5)
                             : box.adjusted(0.5, 0.5, -0.5, -depth * 0.45);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kIvoryShade);
+  painter.setBrush(IvoryShade);
   painter.drawRoundedRect(layer, radius, radius);
   // A flat face keeps the picture small and quick to decode; tiles are loaded all the time.
   painter.setPen(QPen(top.darker(125), 1));
@@ -313,7 +311,7 @@ QImage DrawFace(View view, int face, int width, int height) {
   painter.setRenderHint(QPainter::Antialiasing);
   const bool ownHand = view == View::OwnHand;
   const double depth = std::round(height * (ownHand ? 0.1 : 0.14));
-  DrawBody(painter, QRectF(0, 0, width, height), depth, ownHand, kIvory);
+  DrawBody(painter, QRectF(0, 0, width, height), depth, ownHand, Ivory);
   const QRectF face_area =
       ownHand ? QRectF(0, depth, width, height - depth) : QRectF(0, 0, width, height - depth);
   const double margin = std::max(2.0, std::min(face_area.width(), face_area.height()) * 0.08);
@@ -338,22 +336,22 @@ QImage DrawBack(View view, bool standing, int width, int height) {
   if (standing && (view == View::Left || view == View::Right)) {
     // A side seat's standing tile shows its edge: the ivory face layer towards the seat.
     const double ivory = std::round(width * 0.38);
-    painter.setPen(QPen(kBack.darker(200), 1));
-    painter.setBrush(kBack);
+    painter.setPen(QPen(Back.darker(200), 1));
+    painter.setBrush(Back);
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     const QRectF edge = view == View::Left ? QRectF(0.5, 0.5, ivory, height - 1)
                                            : QRectF(width - ivory - 0.5, 0.5, ivory, height - 1);
-    painter.setBrush(kIvory);
+    painter.setBrush(Ivory);
     painter.drawRoundedRect(edge, radius, radius);
-    painter.setPen(QPen(kBack.lighter(140), 1));
+    painter.setPen(QPen(Back.lighter(140), 1));
     const double x = view == View::Left ? width * 0.7 : width * 0.3;
     painter.drawLine(QPointF(x, 3), QPointF(x, height - 3));
     return image;
   }
   const double depth = std::round(height * (standing ? 0.1 : 0.16));
-  DrawBody(painter, box, depth, standing && view == View::Bottom, kBack.lighter(115));
+  DrawBody(painter, box, depth, standing && view == View::Bottom, Back.lighter(115));
   // A faint inner frame lets the wall read as separate tiles.
-  painter.setPen(QPen(kBack.lighter(150), 1));
+  painter.setPen(QPen(Back.lighter(150), 1));
   painter.setBrush(Qt::NoBrush);
   const bool onTop = standing && view == View::Bottom;
   const QRectF top =
@@ -365,11 +363,11 @@ QImage DrawBack(View view, bool standing, int width, int height) {
 }  // namespace
 
 QImage DrawTile(int tilePicIndex, int width, int height) {
-  const auto view = static_cast<View>(tilePicIndex / resources::kFacesPerSet);
-  const int face = tilePicIndex % resources::kFacesPerSet;
-  if (face == resources::kStandingBackFace || face == resources::kLyingBackFace) {
+  const auto view = static_cast<View>(tilePicIndex / resources::FacesPerSet);
+  const int face = tilePicIndex % resources::FacesPerSet;
+  if (face == resources::StandingBackFace || face == resources::LyingBackFace) {
     return DrawBack(view == View::OwnHand ? View::Bottom : view,
-                    face == resources::kStandingBackFace, width, height);
+                    face == resources::StandingBackFace, width, height);
   }
   return DrawFace(view, face, width, height);
 }

@@ -32,7 +32,7 @@ void WriteHistory(Client& c) {
 TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(kLoggedInAtFullTable);
+  t.Serve(LoggedInAtFullTable);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));

@@ -12,17 +12,6 @@ namespace {
 
 using namespace table_frames;
 
-struct SeatedTable {
-  explicit SeatedTable(const QString& rest) {
-    t.Serve(Seated + rest);
-    t.Start(t.DirectLine(QStringLiteral("me")));
-    t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
-  }
-  Client& c() { return *t.client; }
-  harness::TestClient t;
-  harness::TestLobby lobby;
-};
-
 TEST(PlayerLeft, EmptiesTheSeatAndTheCountdownSendsReady) {
   SeatedTable s(QStringLiteral("send cmd=21 text@16=\"a\"\nwait 60000\n"));
   auto& c = s.c();

@@ -10,6 +10,7 @@
 #include "core/dispatcher.h"
 #include "core/frames.h"
 #include "core/gbk.h"
+#include "tests/harness/test_client.h"
 
 namespace table_frames {
 
@@ -28,6 +29,19 @@ inline const QString Seated = QStringLiteral(
     "send cmd=20 seat=2 text@16=\"nick-b\" text@168=\"b\" hex@96=64\n"
     "send cmd=20 seat=8 text@16=\"nick-c\" text@168=\"c\" hex@96=64\n"
     "send cmd=20 seat=4 text@168=\"me\"\n");
+
+// A client started by the lobby and seated through the practice server, whose script then
+// goes on with `rest`.
+struct SeatedTable {
+  explicit SeatedTable(const QString& rest) {
+    t.Serve(Seated + rest);
+    t.Start(t.DirectLine(QStringLiteral("me")));
+    t.TicksUntil([&] { return c().table.SeatMsgCount == 5; }, 400);
+  }
+  Client& c() { return *t.client; }
+  harness::TestClient t;
+  harness::TestLobby lobby;
+};
 
 inline QByteArray Frame(int cmd, int seat = 0) {
   QByteArray f(272, '\0');
@@ -100,7 +114,7 @@ inline void SeatTable(Client& c, const QByteArray& own = "me") {
 
 // A practice-server script: the login is accepted and the own player "me" sits in seat
 // bit 4 of a full table; then the server waits.
-inline const QString kLoggedInAtFullTable = QStringLiteral(
+inline const QString LoggedInAtFullTable = QStringLiteral(
     "accept within=5000\n"
     "expect cmd=18 within=5000\n"
     "send cmd=18 v3=1 v1=4 echo=ABCD\n"

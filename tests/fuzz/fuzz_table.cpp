@@ -13,7 +13,7 @@ namespace fuzzing {
 namespace {
 
 // Connection kind 7 lays out the table without connecting anywhere; items are switched on.
-const QString kCommandLine = QStringLiteral("alice$T$127.0.0.1$1$Table$7$$0$$$0$$$1$0$");
+const QString LobbyLine = QStringLiteral("alice$T$127.0.0.1$1$Table$7$$0$$$0$$$1$0$");
 
 constexpr uint8_t DealtBit = 8;
 
@@ -75,7 +75,7 @@ void FuzzTable::Build() {
           .toUtf8());
   script.close();
   qputenv("DUNMERE_ITEM_SCRIPT", script.fileName().toLocal8Bit());
-  table_->Start(kCommandLine);
+  table_->Start(LobbyLine);
   Take(empty_);
   dealtTaken_ = false;
 }

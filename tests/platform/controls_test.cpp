@@ -245,6 +245,44 @@ TEST_F(ControlsTest, KeysReachFormAndControlsWithWindowsCodes) {
   EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{40, 0}}));
 }
 
+TEST_F(ControlsTest, KeyPreviewRaisesTheFormsKeyDownOnceBeforeTheControls) {
+  PictureBox box(form);
+  TextBox text(box);  // on a picture box, so that an unused key has two widgets above it
+  TextBox line(form);
+  Image img(form);
+  form.KeyDown = [&](int& keyCode, int shift) {
+    events.push_back("form " + std::to_string(keyCode) + " " + std::to_string(shift));
+    if (keyCode == 114) keyCode = 115;  // the form's handler may change the key
+  };
+  box.KeyDown = [&](int& keyCode, int) { events.push_back("box " + std::to_string(keyCode)); };
+  text.KeyDown = [&](int& keyCode, int) { events.push_back("text " + std::to_string(keyCode)); };
+  line.KeyDown = [&](int& keyCode, int) { events.push_back("line " + std::to_string(keyCode)); };
+
+  // Without preview a key its widget leaves unused goes on to the picture box, not the form.
+  ui::KeyDown(text, 113);
+  EXPECT_EQ(events, (std::vector<std::string>{"text 113", "box 113"}));
+
+  form.SetKeyPreview(true);
+  events.clear();
+  ui::KeyDown(text, 113);     // F2: the text box has no use for it
+  ui::KeyDown(line, 114, 0);  // F3, turned into F4 by the form
+  ui::KeyDown(img, 115);      // a control without a key handler
+  ui::KeyDown(form, 116);     // the form itself has the key: raised once
+  EXPECT_EQ(events, (std::vector<std::string>{"form 113 0", "text 113", "box 113", "form 114 0",
+                                              "line 115", "form 115 0", "form 116 0"}));
+
+  // Another form's keys are its own.
+  Form other;
+  other.Show();
+  TextBox elsewhere(other);
+  elsewhere.KeyDown = [&](int& keyCode, int) {
+    events.push_back("elsewhere " + std::to_string(keyCode));
+  };
+  events.clear();
+  ui::KeyDown(elsewhere, 113);
+  EXPECT_EQ(events, (std::vector<std::string>{"elsewhere 113"}));
+}
+
 TEST_F(ControlsTest, TextBoxTypingFiresKeyPressAndChangeAndMaySwallow) {
   TextBox chat(form);
   std::vector<int> pressed;

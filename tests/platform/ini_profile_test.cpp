@@ -271,8 +271,8 @@ TEST_F(IniProfile, ReplacesTheFileAtomicallyKeepingItsMode) {
       QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
   EXPECT_TRUE(Set("s", "k", "2"));
   // Owner, group and other bits only; the "user" bits repeat whichever applies to us.
-  constexpr int kModeBits = 0x7077;
-  EXPECT_EQ(QFile::permissions(Path()) & kModeBits,
+  constexpr int ModeBits = 0x7077;
+  EXPECT_EQ(QFile::permissions(Path()) & ModeBits,
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
   EXPECT_EQ(Contents(), "[s]\r\nk=2\r\n");
   EXPECT_EQ(Entries(), QStringList{"test.ini"});

@@ -25,20 +25,20 @@ QByteArray Le32(uint32_t v) {
   return b;
 }
 
-const WavSound kTone{22050, 1, 16, QByteArray("\x01\x00\xff\x7f\x00\x80\x10\x00", 8)};
+const WavSound Tone{22050, 1, 16, QByteArray("\x01\x00\xff\x7f\x00\x80\x10\x00", 8)};
 
 TEST(Wav, EncodedSoundReadsBack) {
-  const auto read = ParseWav(platform::EncodeWav(kTone));
+  const auto read = ParseWav(platform::EncodeWav(Tone));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->sampleRate, 22050);
   EXPECT_EQ(read->channels, 1);
   EXPECT_EQ(read->bitsPerSample, 16);
-  EXPECT_EQ(read->pcm, kTone.pcm);
+  EXPECT_EQ(read->pcm, Tone.pcm);
 }
 
-// The 16-byte PCM format of kTone follows the 12-byte RIFF header and its own chunk header.
+// The 16-byte PCM format of Tone follows the 12-byte RIFF header and its own chunk header.
 TEST(Wav, RefusesWhatIsNoPcmSound) {
-  const QByteArray good = platform::EncodeWav(kTone);
+  const QByteArray good = platform::EncodeWav(Tone);
   const qsizetype formatTag = 20, bits = 34, dataChunk = 36;
   struct Case {
     const char* what;
@@ -58,14 +58,14 @@ TEST(Wav, RefusesWhatIsNoPcmSound) {
 }
 
 TEST(Wav, SkipsOddChunksWithTheirPaddingAndCutsAnOverlongDataChunk) {
-  const QByteArray good = platform::EncodeWav(kTone);
+  const QByteArray good = platform::EncodeWav(Tone);
   const QByteArray list = QByteArray("LIST") + Le32(3) + QByteArray("abc\0", 4);
   // A data chunk claiming 1000 bytes over 8 bytes and a half frame.
   const QByteArray bytes =
-      good.left(36) + list + QByteArray("data") + Le32(1000) + kTone.pcm + QByteArray("\x05", 1);
+      good.left(36) + list + QByteArray("data") + Le32(1000) + Tone.pcm + QByteArray("\x05", 1);
   const auto read = ParseWav(bytes);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->pcm, kTone.pcm);
+  EXPECT_EQ(read->pcm, Tone.pcm);
 }
 
 class SoundFiles : public ::testing::Test {
@@ -75,7 +75,7 @@ class SoundFiles : public ::testing::Test {
     wav = dir.filePath("tone.wav");
     QFile out(wav);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(platform::EncodeWav(kTone));
+    out.write(platform::EncodeWav(Tone));
     QFile text(dir.filePath("text.wav"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a sound");

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kBoundMs = 20000;
+constexpr int BoundMs = 20000;
 
 // An Xvfb server on the first free display; it picks the display itself and names it.
 class VirtualDisplay {
@@ -59,7 +59,7 @@ class Xdo {
     env.insert(QStringLiteral("DISPLAY"), display_);
     run.setProcessEnvironment(env);
     run.start(QStringLiteral("xdotool"), arguments);
-    if (!run.waitForFinished(kBoundMs) || run.exitCode() != 0) return std::nullopt;
+    if (!run.waitForFinished(BoundMs) || run.exitCode() != 0) return std::nullopt;
     return run.readAllStandardOutput().trimmed();
   }
   // The first visible window whose title matches `pattern`, waited for.
@@ -71,7 +71,7 @@ class Xdo {
                            QStringLiteral("--name"), pattern});
           return found || !wait;
         },
-        kBoundMs);
+        BoundMs);
     return found ? QString::fromLatin1(found->split('\n').value(0)) : QString();
   }
   QPoint Position(const QString& window) const {
@@ -95,7 +95,7 @@ class Xdo {
 };
 
 // The player 小明, not yet seated; the table stays open until the leave frame comes.
-constexpr char kTable[] = R"(accept within=30000
+constexpr char TableScript[] = R"(accept within=30000
 expect cmd=18 len=272 within=15000
 send cmd=18 v3=1 v1=4 echo=ABCD
 send cmd=20 seat=15 text@16="小明" hex@64=01 text@168="demo" echo=ABCD
@@ -115,7 +115,7 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   table.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   table.SetEnvironment(QStringLiteral("DISPLAY"), display.Name());
   const quint16 port = harness::FreeLowPorts(1).at(0);
-  const auto server = table.StartServer(port, kTable);
+  const auto server = table.StartServer(port, TableScript);
   ASSERT_TRUE(server);
   const auto lobby = table.StartLobby(port);
   ASSERT_TRUE(lobby->Heard("[logged in]")) << lobby->Output().toStdString();
@@ -132,14 +132,14 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   xdo({"mousemove", "--sync", "400", "60"});
   xdo({"mouseup", "1"});
   EXPECT_TRUE(practice::ProcessEventsUntil([&] { return xdo.Position(window) == QPoint(100, 50); },
-                                           kBoundMs))
+                                           BoundMs))
       << xdo.Position(window).x() << "," << xdo.Position(window).y();
 
   // The chat box lies at the table's foot; Enter sends the line.
   xdo.Click(window, 8 + 312 + 125, 20 + 732 + 16);
   xdo({"type", "--window", window, "hi"});
   xdo.Key(window, QStringLiteral("Return"));
-  EXPECT_TRUE(server->Heard("in  cmd=19", 1, kBoundMs)) << server->Output().toStdString();
+  EXPECT_TRUE(server->Heard("in  cmd=19", 1, BoundMs)) << server->Output().toStdString();
 
   // Esc on the table opens the exit dialog and closes it again.
   xdo.Click(window, 8 + 512, 20 + 300);
@@ -148,7 +148,7 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   EXPECT_FALSE(exitDialog.isEmpty());
   xdo.Key(window, QStringLiteral("Escape"));
   EXPECT_TRUE(practice::ProcessEventsUntil(
-      [&] { return xdo.Window(QStringLiteral("^退出$"), false).isEmpty(); }, kBoundMs));
+      [&] { return xdo.Window(QStringLiteral("^退出$"), false).isEmpty(); }, BoundMs));
 
   // F1 hides the table and minimises the lobby with it.
   const int minimised = lobby->Output().count("SC_MINIMIZE");
@@ -161,7 +161,7 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   const QString closing = xdo.Window(QStringLiteral("^退出$"));
   ASSERT_FALSE(closing.isEmpty());
   xdo.Click(closing, 48 + 32, 112 + 15);
-  EXPECT_TRUE(server->Ended(kBoundMs)) << server->Output().toStdString();
+  EXPECT_TRUE(server->Ended(BoundMs)) << server->Output().toStdString();
   EXPECT_EQ(server->ExitCode(), 0) << server->Output().toStdString();
   EXPECT_TRUE(lobby->Heard("SC_RESTORE")) << lobby->Output().toStdString();
 }

@@ -13,10 +13,10 @@
 namespace {
 
 TEST(ContactSheet, ShowsEveryPictureLabelledById) {
-  constexpr int kScale = 2;
-  constexpr int kSheetWidth = 1800;
-  constexpr int kLabel = 14;
-  constexpr int kGap = 8;
+  constexpr int Scale = 2;
+  constexpr int SheetWidth = 1800;
+  constexpr int LabelHeight = 14;
+  constexpr int Gap = 8;
   // Lay the pictures out in rows first, to size the sheet.
   struct Place {
     QImage image;
@@ -24,24 +24,24 @@ TEST(ContactSheet, ShowsEveryPictureLabelledById) {
     QPoint at;
   };
   std::vector<Place> places;
-  int x = kGap, y = kGap, rowHeight = 0;
-  for (const resources::Picture& picture : resources::kCatalogue) {
+  int x = Gap, y = Gap, rowHeight = 0;
+  for (const resources::Picture& picture : resources::Catalogue) {
     const auto bytes = platform::LoadResData(picture.id, u"GIF");
     ASSERT_TRUE(bytes) << picture.id;
     QImage image = QImage::fromData(*bytes, "GIF");
     ASSERT_FALSE(image.isNull()) << picture.id;
-    image = image.scaled(image.size() * kScale);
+    image = image.scaled(image.size() * Scale);
     const int cellWidth = std::max(image.width(), 28);
-    if (x + cellWidth > kSheetWidth) {
-      x = kGap;
-      y += rowHeight + kLabel + kGap;
+    if (x + cellWidth > SheetWidth) {
+      x = Gap;
+      y += rowHeight + LabelHeight + Gap;
       rowHeight = 0;
     }
     places.push_back({image, picture.id, QPoint(x, y)});
-    x += cellWidth + kGap;
+    x += cellWidth + Gap;
     rowHeight = std::max(rowHeight, image.height());
   }
-  QImage sheet(kSheetWidth, y + rowHeight + kLabel + kGap, QImage::Format_RGB32);
+  QImage sheet(SheetWidth, y + rowHeight + LabelHeight + Gap, QImage::Format_RGB32);
   sheet.fill(QColor(24, 96, 60));  // the table's green, as the pictures will sit on it
   QPainter painter(&sheet);
   QFont font("Noto Sans CJK SC");
@@ -50,7 +50,7 @@ TEST(ContactSheet, ShowsEveryPictureLabelledById) {
   painter.setPen(Qt::white);
   for (const Place& place : places) {
     painter.drawText(place.at + QPoint(0, 10), QString::number(place.id));
-    painter.drawImage(place.at + QPoint(0, kLabel), place.image);
+    painter.drawImage(place.at + QPoint(0, LabelHeight), place.image);
   }
   painter.end();
   EXPECT_TRUE(sheet.save(DUNMERE_BUILD_DIR "/contact-sheet.png"));

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(LoadResData, EveryCataloguePictureIsAGifOfItsSize) {
-  for (const resources::Picture& picture : resources::kCatalogue) {
+  for (const resources::Picture& picture : resources::Catalogue) {
     const auto bytes = platform::LoadResData(picture.id, u"GIF");
     ASSERT_TRUE(bytes) << picture.id;
     EXPECT_TRUE(bytes->startsWith("GIF89a")) << picture.id;

@@ -156,6 +156,82 @@ TEST(ItemMessages, KeysAndTheStoreButtonReachThePlugin) {
             QStringList{QStringLiteral("SetKeyDown\t112")});
 }
 
+// The turn clock running out for the last time allowed hides the table as F1 would:
+// the plug-in hears of one F1, not of one from the clock and one from the hide.
+TEST(ItemMessages, TheTimeoutHideTellsThePluginOnce) {
+  ItemTable table;
+  table.Seat();
+  Client& c = table.c;
+  table.ClearCalls();
+  c.play.TimeoutLimit = 1;
+  c.play.Countdown = 1;
+  c.play.MyTurn = true;
+  c.play.PlayMode = 0;
+  c.core.tasks.TurnTimerOn = true;
+  table.t.Ticks(42);
+  ASSERT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+            QStringList{QStringLiteral("SetKeyDown\t112")});
+}
+
+// F2 to F6 as the player presses them, wherever the focus is on the table window: each
+// press reaches the plug-in once, and F1 once with the hide it starts.
+TEST(ItemMessages, FunctionKeysReachThePluginOnceWhereverTheFocusIs) {
+  ItemTable table;
+  table.Seat();
+  Client& c = table.c;
+  ASSERT_TRUE(c.main.form.KeyPreview());
+  QStringList expected;
+  for (int key = 113; key <= 117; ++key) expected << QStringLiteral("SetKeyDown\t%1").arg(key);
+
+  struct Focus {
+    const char* name;
+    platform::Control& control;
+  };
+  for (const Focus& focus : {Focus{"table", c.main.Pic1}, Focus{"ticker", c.main.Sysmsg[0]},
+                             Focus{"button", c.main.Bank}}) {
+    SCOPED_TRACE(focus.name);
+    table.ClearCalls();
+    for (int key = 113; key <= 117; ++key) platform::ui::KeyDown(focus.control, key);
+    EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")), expected);
+    EXPECT_FALSE(c.shell.HiddenAutoPlay);
+  }
+
+  // The chat box passes its keys on itself.
+  c.main.form.Widget()->activateWindow();
+  c.main.Chat.SetFocus();
+  ASSERT_TRUE(c.shell.ChatHasFocus);
+  table.ClearCalls();
+  for (int key = 113; key <= 117; ++key) platform::ui::KeyDown(c.main.Chat, key);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")), expected);
+
+  table.ClearCalls();
+  platform::ui::KeyDown(c.main.Chat, 112);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+            QStringList{QStringLiteral("SetKeyDown\t112")});
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.play.ActionTime, 0);
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+}
+
+// A plug-in that failed its set-up, or none at all, hears of no key; F1 and Esc work as
+// without it.
+TEST(ItemMessages, KeysReachNoPluginThatIsNotLoaded) {
+  ItemTable table(QStringLiteral("Answer SetUserinfo 0\n"));
+  table.Seat();
+  Client& c = table.c;
+  ASSERT_EQ(c.items.ItemPluginState, -1);
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{&c.main.Pic1, &c.main.Chat})
+    for (int key = 112; key <= 117; ++key) platform::ui::KeyDown(*control, key);
+  EXPECT_TRUE(table.CallsOf(QStringLiteral("SetKeyDown")).isEmpty());
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+  platform::ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(table.CallsOf(QStringLiteral("setbankstate")).isEmpty());
+}
+
 TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
   ItemTable table;
   table.Seat();

@@ -23,7 +23,7 @@ namespace ui = platform::ui;
 
 // Seats by bit: 4 the player 小明 (bottom), 2 南风 (left, relative seat 1), 1 阿东 (top, 2),
 // 8 北斗 (right, 3).
-const char kSeating[] = R"(accept within=30000
+const char Seating[] = R"(accept within=30000
 expect cmd=18 len=272 within=15000
 send cmd=18 v3=1 v1=4 echo=ABCD
 send cmd=20 seat=15 text@16="小明" hex@64=01 text@168="demo" echo=ABCD
@@ -44,7 +44,7 @@ int Word(const QByteArray& frame, int at) {
 
 struct ChatTable : ::testing::Test {
   ChatTable() {
-    t.Serve(QString::fromUtf8(kSeating));
+    t.Serve(QString::fromUtf8(Seating));
     t.Start(t.DirectLine(QStringLiteral("demo"), QStringLiteral("demo-token")));
     // Seated once the last record has come and been taken from the receive ring.
     EXPECT_TRUE(t.TicksUntil(
@@ -138,7 +138,7 @@ TEST_F(ChatTable, TheEnterKeyPausesAndATooFastLineIsDropped) {
   ui::KeyDown(c.main.Chat, 13);  // empty: nothing sent, but the pause starts
   TypeLine(QStringLiteral("fast"));
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(LastLogLine(), QString::fromUtf16(shell::kChatTooFast));
+  EXPECT_EQ(LastLogLine(), QString::fromUtf16(shell::ChatTooFast));
   EXPECT_TRUE(c.main.Chat.Text().isEmpty());
   t.clock.Advance(800);
   TypeLine(QStringLiteral("slow"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 
 #include "core/commands.h"
 #include "platform/image.h"
@@ -107,7 +108,7 @@ TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
 TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   harness::TestClient t;
   harness::TestLobby lobby;
-  t.Serve(kLoggedInAtFullTable);
+  t.Serve(LoggedInAtFullTable);
   t.Start(t.DirectLine(QStringLiteral("me")));
   Client& c = *t.client;
   ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
@@ -132,6 +133,39 @@ TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   EXPECT_EQ(leaves, 1u);
   ASSERT_TRUE(lobby.Receive(2));
   EXPECT_EQ(Count(lobby.Numbers(), ScRestore), 1u);
+}
+
+// The chat log, the phrases and the notice of an ended table stay in front of the table
+// window, whichever way they are opened.
+TEST(FloatingWindows, TheLogThePhrasesAndTheEndNoticeStayOnTop) {
+  const struct {
+    const char* name;
+    std::function<void(Client&)> open;
+    std::function<platform::Form&(Client&)> window;
+  } cases[] = {
+      {"chat box", [](Client& c) { ui::Click(c.main.Lbchat); },
+       [](Client& c) -> platform::Form& { return c.talk.form; }},
+      {"toolbar", [](Client& c) { ui::Click(c.main.AnNiu.at(1)); },
+       [](Client& c) -> platform::Form& { return c.talk.form; }},
+      {"Alt then C",
+       [](Client& c) {
+         ui::KeyDown(c.main.Pic1, 18);
+         ui::KeyDown(c.main.Pic1, 67);
+       },
+       [](Client& c) -> platform::Form& { return c.talk.form; }},
+      {"phrase button", [](Client& c) { ui::Click(c.main.imgword1); },
+       [](Client& c) -> platform::Form& { return c.huifu.form; }},
+      {"table closed", [](Client& c) { Dispatch(c, Frame(core::CmdTableClosed)); },
+       [](Client& c) -> platform::Form& { return c.frmOtherExit.form; }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Table s;
+    k.open(s.c);
+    const platform::Form& window = k.window(s.c);
+    ASSERT_TRUE(window.Visible());
+    EXPECT_TRUE(window.StayOnTop());
+  }
 }
 
 TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {

@@ -126,7 +126,7 @@ TEST_F(PictureResources, EveryEntryOfEveryTableIsAPictureAtBothScales) {
 
 TEST_F(PictureResources, EveryPictureLoadsAtItsCatalogueSizeAndLeavesNoFile) {
   ImageStandIn image;
-  for (const resources::Picture& picture : resources::kCatalogue) {
+  for (const resources::Picture& picture : resources::Catalogue) {
     ASSERT_TRUE(table::LoadGifResource(c, picture.id, u"GIF", image)) << picture.id;
     EXPECT_EQ(image.GetPicture().Width(), picture.width) << picture.id;
     EXPECT_EQ(image.GetPicture().Height(), picture.height) << picture.id;

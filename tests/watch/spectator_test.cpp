@@ -300,6 +300,73 @@ TEST(WatchDiscard, FlashesOnlyAfterASnapshotAndLaysTheNewestOnItsRow) {
   EXPECT_FALSE(w.t.process.Ended());
 }
 
+// Every seat's discards wrap after eight: the ninth and the seventeenth start a new row (bottom
+// and top) or column (the sides) at the row origin, at both table scales.
+TEST(WatchDiscard, RowsWrapAfterEightAtEitherScale) {
+  struct Steps {
+    int along, across;  // from tile to tile in a row, and from row to row
+  };
+  const struct {
+    ScreenSize screen;
+    Steps seat[4];
+  } cases[] = {
+      {{1024, 768}, {{36, 32}, {18, 43}, {30, 22}, {18, 43}}},
+      {{800, 600}, {{28, 25}, {14, 34}, {23, 17}, {14, 34}}},
+  };
+  constexpr int Discards = 20;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.screen.width);
+    WatchTable w(k.screen);
+    auto& c = w.c;
+    for (int rel = 0; rel < 4; ++rel) {
+      SCOPED_TRACE(rel);
+      const table::Player& p = w.Seat(rel);
+      const int x = p.DiscardRowX, y = p.DiscardRowY;
+      ASSERT_EQ(p.DiscardX, x);
+      ASSERT_EQ(p.DiscardY, y);
+      const auto [along, across] = k.seat[rel];
+      for (int n = 0; n < Discards; ++n) {
+        Dispatch(c, Frame(5, Bit[rel], {0, 0, 0, Dots(1)}));
+        Dispatch(c, Frame(2, Bit[rel], {0, 0, 0, Dots(1 + n % 9)}));
+        const int i = n % 8, row = n / 8;
+        const QPoint expected[4] = {{x + along * i, y - across * row},
+                                    {x - 5 * i + across * row, y + along * i},
+                                    {x - along * i, y + across * row},
+                                    {x - 5 * i - across * row, y - along * i}};
+        const platform::Image& laid = w.Image(c.table.LastDiscardImage);
+        EXPECT_EQ(QPoint(laid.Left(), laid.Top()), expected[rel]) << "discard " << n + 1;
+        EXPECT_EQ(QPoint(c.watch.LastDiscardX, c.watch.LastDiscardY), expected[rel]);
+      }
+    }
+  }
+}
+
+// The right seat's columns climb the table: within a column the older, lower tile covers the
+// newer one, and a newer column covers the older, however far the discards run.
+TEST(WatchDiscard, TheRightSeatRestacksItsColumnsAsTheyGrow) {
+  WatchTable w;
+  auto& c = w.c;
+  std::vector<int> laid;
+  for (int n = 1; n <= 20; ++n) {
+    Dispatch(c, Frame(5, Bit[3], {0, 0, 0, Dots(1)}));
+    Dispatch(c, Frame(2, Bit[3], {0, 0, 0, Dots(1 + n % 9)}));
+    laid.push_back(c.table.LastDiscardImage);
+    ASSERT_EQ(c.table.RightDiscardCount, n);
+    for (size_t a = 0; a < laid.size(); ++a) {
+      for (size_t b = a + 1; b < laid.size(); ++b) {
+        const int earlier = w.Image(laid[a]).StackPosition();
+        const int later = w.Image(laid[b]).StackPosition();
+        // In one column the earlier tile is in front; across columns the later one is.
+        if (a / 8 == b / 8) {
+          EXPECT_GT(earlier, later) << "after " << n << ": " << a + 1 << " and " << b + 1;
+        } else {
+          EXPECT_LT(earlier, later) << "after " << n << ": " << a + 1 << " and " << b + 1;
+        }
+      }
+    }
+  }
+}
+
 TEST(WatchClaim, APungTakesTheDiscardBackOffTheRightSeatsRow) {
   WatchTable w;
   auto& c = w.c;

@@ -64,10 +64,18 @@ inline void StartWatching(harness::TestClient& t) {
   t.TicksUntil([&] { return t.client->core.LoggedIn; });
 }
 
+struct ScreenSize {
+  int width, height;
+};
+
 struct WatchTable {
   // The dealer's seat bit and the set-up dice; the wild tile of the hand.
   explicit WatchTable(int dealerBit = 1, int die0 = 2, int die1 = 3, int wild = 0x19,
-                      std::array<int, 4> recordBits = {1, 2, 4, 8}) {
+                      std::array<int, 4> recordBits = {1, 2, 4, 8})
+      : WatchTable(ScreenSize{1024, 768}, dealerBit, die0, die1, wild, recordBits) {}
+  explicit WatchTable(ScreenSize screen, int dealerBit = 1, int die0 = 2, int die1 = 3,
+                      int wild = 0x19, std::array<int, 4> recordBits = {1, 2, 4, 8})
+      : t(screen.width, screen.height) {
     StartWatching(t);
     Dispatch(c, Frame(41, dealerBit, {die0, die1, wild, 0x11}));
     const QByteArray accounts[4] = {"south", "west", "north", "east"};

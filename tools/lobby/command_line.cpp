@@ -3,9 +3,9 @@
 namespace lobby {
 namespace {
 
-constexpr int kTokenField = 1;
-constexpr int kProxyPasswordField = 9;
-const QString kRedacted = QStringLiteral("***");
+constexpr int TokenField = 1;
+constexpr int ProxyPasswordField = 9;
+const QString Redacted = QStringLiteral("***");
 
 QString Join(const TableLaunch& launch, const QStringList& fields) {
   QString line = fields.join(u'$');
@@ -39,8 +39,8 @@ QString CommandLine(const TableLaunch& launch) { return Join(launch, Fields(laun
 
 QString RedactedCommandLine(const TableLaunch& launch) {
   QStringList fields = Fields(launch);
-  for (int secret : {kTokenField, kProxyPasswordField}) {
-    if (secret < fields.size() && !fields[secret].isEmpty()) fields[secret] = kRedacted;
+  for (int secret : {TokenField, ProxyPasswordField}) {
+    if (secret < fields.size() && !fields[secret].isEmpty()) fields[secret] = Redacted;
   }
   return Join(launch, fields);
 }

@@ -9,7 +9,7 @@
 namespace lobby {
 namespace {
 
-constexpr int kQuitWaitMs = 3000;
+constexpr int QuitWaitMs = 3000;
 
 // What a message from the table tells the lobby.
 QString Meaning(uint32_t msg, int32_t wParam) {
@@ -123,7 +123,7 @@ void StandIn::Send(const QString& numbers) {
 void StandIn::Quit() {
   if (client_.state() != QProcess::NotRunning) {
     client_.terminate();
-    if (!client_.waitForFinished(kQuitWaitMs)) client_.kill();
+    if (!client_.waitForFinished(QuitWaitMs)) client_.kill();
   }
   QCoreApplication::exit(0);
 }

@@ -20,9 +20,9 @@ QString HexBytes(const QByteArray& bytes) {
 }
 
 bool IsSecretByte(const QByteArray& frame, int at, bool fromClient) {
-  constexpr int kLogin = 18, kReconnect = 28;
-  const int command = ReadByte(frame, kCommandAt + 1);
-  return fromClient && at >= kTokenAt && (command == kLogin || command == kReconnect);
+  constexpr int Login = 18, Reconnect = 28;
+  const int command = ReadByte(frame, CommandAt + 1);
+  return fromClient && at >= TokenAt && (command == Login || command == Reconnect);
 }
 
 }  // namespace practice

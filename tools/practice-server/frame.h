@@ -7,16 +7,16 @@
 
 namespace practice {
 
-inline constexpr int kFrameSize = 272;
-inline constexpr int kCommandAt = 2;  // word: bytes 2-3
-inline constexpr int kAAt = 5;
-inline constexpr int kSeatAt = 6;
-inline constexpr int kBAt = 7;
-inline constexpr int kValuesAt = 8;  // four words: bytes 8-15
-inline constexpr int kPayloadAt = 16;
-inline constexpr int kEchoAt = 260;  // two bytes
+inline constexpr int FrameSize = 272;
+inline constexpr int CommandAt = 2;  // word: bytes 2-3
+inline constexpr int AAt = 5;
+inline constexpr int SeatAt = 6;
+inline constexpr int BAt = 7;
+inline constexpr int ValuesAt = 8;  // four words: bytes 8-15
+inline constexpr int PayloadAt = 16;
+inline constexpr int EchoAt = 260;  // two bytes
 // The login frame and the reconnect request carry the login token from here to the end.
-inline constexpr int kTokenAt = 32;
+inline constexpr int TokenAt = 32;
 
 int ReadByte(const QByteArray& frame, int at);
 // An unsigned word; 0 where the frame is too short to hold it.

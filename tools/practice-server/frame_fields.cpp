@@ -17,23 +17,23 @@ bool FrameFields::Copies() const {
 }
 
 QByteArray FrameFields::Build(const QByteArray& taken) const {
-  QByteArray frame(kFrameSize, '\0');
-  if (command) WriteWord(frame, kCommandAt, *command);
-  if (a) frame[kAAt] = static_cast<char>(*a);
-  if (seat) frame[kSeatAt] = static_cast<char>(*seat);
-  if (b) frame[kBAt] = static_cast<char>(*b);
+  QByteArray frame(FrameSize, '\0');
+  if (command) WriteWord(frame, CommandAt, *command);
+  if (a) frame[AAt] = static_cast<char>(*a);
+  if (seat) frame[SeatAt] = static_cast<char>(*seat);
+  if (b) frame[BAt] = static_cast<char>(*b);
   for (int k = 0; k < 4; ++k)
-    if (values[k]) WriteWord(frame, kValuesAt + 2 * k, *values[k]);
+    if (values[k]) WriteWord(frame, ValuesAt + 2 * k, *values[k]);
   for (const Bytes& run : bytes) {
     const QByteArray data = run.copy ? taken.mid(run.copy->from, run.copy->length) : run.data;
     frame.replace(run.at, data.size(), data);
   }
-  if (echo) frame.replace(kEchoAt, echo->size(), *echo);
+  if (echo) frame.replace(EchoAt, echo->size(), *echo);
   return frame;
 }
 
 QString FrameFields::Mismatch(const QByteArray& frame) const {
-  const int expectedLength = length.value_or(kFrameSize);
+  const int expectedLength = length.value_or(FrameSize);
   if (frame.size() != expectedLength)
     return QStringLiteral("the frame has %1 bytes, expected %2")
         .arg(frame.size())
@@ -47,16 +47,16 @@ QString FrameFields::Mismatch(const QByteArray& frame) const {
                                                       : QString();
   };
   const char* valueNames[] = {"v0", "v1", "v2", "v3"};
-  QString found = field("cmd", ReadWord(frame, kCommandAt), command);
-  if (found.isEmpty()) found = field("a", ReadByte(frame, kAAt), a);
-  if (found.isEmpty()) found = field("seat", ReadByte(frame, kSeatAt), seat);
-  if (found.isEmpty()) found = field("b", ReadByte(frame, kBAt), b);
+  QString found = field("cmd", ReadWord(frame, CommandAt), command);
+  if (found.isEmpty()) found = field("a", ReadByte(frame, AAt), a);
+  if (found.isEmpty()) found = field("seat", ReadByte(frame, SeatAt), seat);
+  if (found.isEmpty()) found = field("b", ReadByte(frame, BAt), b);
   for (int k = 0; k < 4 && found.isEmpty(); ++k)
-    found = field(valueNames[k], ReadWord(frame, kValuesAt + 2 * k), values[k]);
+    found = field(valueNames[k], ReadWord(frame, ValuesAt + 2 * k), values[k]);
   if (!found.isEmpty()) return found;
 
   std::vector<Bytes> runs = bytes;
-  if (echo) runs.push_back({kEchoAt, *echo, std::nullopt});
+  if (echo) runs.push_back({EchoAt, *echo, std::nullopt});
   for (const Bytes& run : runs) {
     for (int i = 0; i < run.data.size(); ++i) {
       const int at = run.at + i;

@@ -30,34 +30,34 @@ QString DescribeRun(const QByteArray& frame, int from, int to) {
 QString DescribeFrame(const QByteArray& frame, bool fromClient) {
   QStringList parts;
   QString header = QStringLiteral("cmd=%1 a=%2 seat=%3 b=%4 v=%5,%6,%7,%8")
-                       .arg(ReadWord(frame, kCommandAt))
-                       .arg(ReadByte(frame, kAAt))
-                       .arg(ReadByte(frame, kSeatAt))
-                       .arg(ReadByte(frame, kBAt))
-                       .arg(ReadWord(frame, kValuesAt))
-                       .arg(ReadWord(frame, kValuesAt + 2))
-                       .arg(ReadWord(frame, kValuesAt + 4))
-                       .arg(ReadWord(frame, kValuesAt + 6));
-  const bool secretEcho = IsSecretByte(frame, kEchoAt, fromClient);
-  if (!secretEcho && frame.size() >= kEchoAt + 2)
-    header += " echo=" + HexBytes(frame.mid(kEchoAt, 2));
-  if (frame.size() != kFrameSize) header += QStringLiteral(" (cut: %1 bytes)").arg(frame.size());
+                       .arg(ReadWord(frame, CommandAt))
+                       .arg(ReadByte(frame, AAt))
+                       .arg(ReadByte(frame, SeatAt))
+                       .arg(ReadByte(frame, BAt))
+                       .arg(ReadWord(frame, ValuesAt))
+                       .arg(ReadWord(frame, ValuesAt + 2))
+                       .arg(ReadWord(frame, ValuesAt + 4))
+                       .arg(ReadWord(frame, ValuesAt + 6));
+  const bool secretEcho = IsSecretByte(frame, EchoAt, fromClient);
+  if (!secretEcho && frame.size() >= EchoAt + 2)
+    header += " echo=" + HexBytes(frame.mid(EchoAt, 2));
+  if (frame.size() != FrameSize) header += QStringLiteral(" (cut: %1 bytes)").arg(frame.size());
   parts << header;
 
   // Runs of non-zero bytes after the header, the echo bytes apart.
   const int end = static_cast<int>(frame.size());
-  int at = kPayloadAt;
+  int at = PayloadAt;
   while (at < end) {
     if (IsSecretByte(frame, at, fromClient)) {
       parts << QStringLiteral("@%1-%2 login token hidden").arg(at).arg(end - 1);
       break;
     }
-    if (ReadByte(frame, at) == 0 || at == kEchoAt || at == kEchoAt + 1) {
+    if (ReadByte(frame, at) == 0 || at == EchoAt || at == EchoAt + 1) {
       ++at;
       continue;
     }
     int to = at;
-    while (to < end && ReadByte(frame, to) != 0 && to != kEchoAt &&
+    while (to < end && ReadByte(frame, to) != 0 && to != EchoAt &&
            !IsSecretByte(frame, to, fromClient))
       ++to;
     parts << DescribeRun(frame, at, to);

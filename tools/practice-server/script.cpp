@@ -13,7 +13,7 @@ namespace practice {
 namespace {
 
 // The language, one step a line; this text is also what --help prints.
-constexpr char kSyntax[] = R"(Script: one step a line; '#' starts a comment (outside quotes).
+constexpr char Syntax[] = R"(Script: one step a line; '#' starts a comment (outside quotes).
   accept [within=MS]    take the next client connection (a script begins with it); an
                         earlier connection is closed and its frames no expect took are dropped
   send FIELDS           send one 272-byte frame; fields not given are 0
@@ -39,10 +39,10 @@ Fields (numbers decimal or 0x hex):
 hex@, text@ and copy@ are written in the order given: a later one overwrites an earlier one.
 MS defaults to 5000 for accept and expect; time runs on the server's clock.)";
 
-constexpr int kDefaultWithinMs = 5000;
-constexpr int kMaxMs = 86400000;
+constexpr int DefaultWithinMs = 5000;
+constexpr int MaxMs = 86400000;
 
-constexpr std::pair<const char*, Step::Kind> kKinds[] = {
+constexpr std::pair<const char*, Step::Kind> Kinds[] = {
     {"accept", Step::Kind::Accept}, {"send", Step::Kind::Send},   {"expect", Step::Kind::Expect},
     {"wait", Step::Kind::Wait},     {"close", Step::Kind::Close}, {"label", Step::Kind::Label},
     {"goto", Step::Kind::Goto}};
@@ -97,8 +97,8 @@ struct Parser {
 
   // The offset in `offsetText` of a run of `size` bytes, which must end inside the frame.
   std::optional<int> RunAt(const QString& offsetText, qsizetype size) {
-    const auto at = Number(offsetText, 0, kFrameSize - 1);
-    if (at && *at + size > kFrameSize) {
+    const auto at = Number(offsetText, 0, FrameSize - 1);
+    if (at && *at + size > FrameSize) {
       Fail(QStringLiteral("%1 bytes at %2 run past the frame's end").arg(size).arg(*at));
       return std::nullopt;
     }
@@ -116,7 +116,7 @@ struct Parser {
   bool PutCopy(FrameFields& frame, const QString& offsetText, const QString& value) {
     const QStringList parts = value.split(':');
     if (parts.size() != 2) return Fail(QStringLiteral("copy takes SRC:LEN, e.g. copy@15=15:1"));
-    const auto length = Number(parts[1], 1, kFrameSize);
+    const auto length = Number(parts[1], 1, FrameSize);
     if (!length) return false;
     const auto from = RunAt(parts[0], *length);
     const auto at = RunAt(offsetText, *length);
@@ -125,7 +125,7 @@ struct Parser {
     return true;
   }
 
-  std::optional<int> Ms(const QString& text) { return Number(text, 0, kMaxMs); }
+  std::optional<int> Ms(const QString& text) { return Number(text, 0, MaxMs); }
 
   bool Field(Step& step, const QString& key, const QString& value) {
     const bool accepting = step.kind == Step::Kind::Accept;
@@ -168,20 +168,20 @@ struct Parser {
       if (f.echo && f.echo->size() == 2) return true;
       return Fail(QStringLiteral("echo takes two bytes, e.g. echo=ABCD"));
     }
-    if (expecting && key == "len") return set(f.length, 0, kFrameSize);
+    if (expecting && key == "len") return set(f.length, 0, FrameSize);
     return Fail(QStringLiteral("%1 takes no field '%2'").arg(StepName(step.kind), key));
   }
 
   std::optional<Step> ParseLine(const QString& text) {
     const std::vector<QString> tokens = Tokens(text);
     if (tokens.empty() || !error.isEmpty()) return std::nullopt;
-    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+    const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
                                    [&](const auto& k) { return tokens[0] == k.first; });
-    if (kind == std::end(kKinds)) {
+    if (kind == std::end(Kinds)) {
       Fail(QStringLiteral("unknown step '%1'").arg(tokens[0]));
       return std::nullopt;
     }
-    Step step{kind->second, line, {}, kDefaultWithinMs, {}, 0};
+    Step step{kind->second, line, {}, DefaultWithinMs, {}, 0};
     const std::vector<QString> args(tokens.begin() + 1, tokens.end());
     if (step.kind == Step::Kind::Wait) {
       if (args.size() != 1) return Fail(QStringLiteral("wait takes one time in ms")), std::nullopt;
@@ -256,11 +256,11 @@ Script ParseScript(const QString& text) {
 }
 
 QString StepName(Step::Kind kind) {
-  for (const auto& [name, k] : kKinds)
+  for (const auto& [name, k] : Kinds)
     if (k == kind) return QString::fromLatin1(name);
   return {};
 }
 
-QString ScriptSyntax() { return QString::fromUtf8(kSyntax); }
+QString ScriptSyntax() { return QString::fromUtf8(Syntax); }
 
 }  // namespace practice

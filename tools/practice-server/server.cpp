@@ -191,8 +191,8 @@ void Server::ReadFrames() {
   if (!client_) return;
   inbox_ += client_->readAll();
   int taken = 0;
-  for (; inbox_.size() - taken >= kFrameSize; taken += kFrameSize) {
-    Take(inbox_.mid(taken, kFrameSize));
+  for (; inbox_.size() - taken >= FrameSize; taken += FrameSize) {
+    Take(inbox_.mid(taken, FrameSize));
   }
   inbox_.remove(0, taken);
   if (taken > 0) Run();

@@ -13,19 +13,17 @@ double Pitch(int semitones) { return 220.0 * std::pow(2.0, semitones / 12.0); }
 // Four bars of a pentatonic tune over a plucked bass, 8 s at 120 beats a minute. Every note
 // ends inside the loop, so the end joins the start without a click.
 platform::WavSound Music() {
-  constexpr double kBeat = 0.5;
-  constexpr int kMelody[16] = {7, 10, 12, 14, 12, 10, 7, 5, 7, 10, 14, 17, 14, 12, 10, 12};
-  constexpr int kBass[4] = {-5, 0, -2, -7};
-  Track track(16 * kBeat);
+  constexpr double Beat = 0.5;
+  constexpr int Melody[16] = {7, 10, 12, 14, 12, 10, 7, 5, 7, 10, 14, 17, 14, 12, 10, 12};
+  constexpr int Bass[4] = {-5, 0, -2, -7};
+  Track track(16 * Beat);
   for (int i = 0; i < 16; ++i) {
-    track.AddNote(i * kBeat, kBeat * 0.95, Pitch(kMelody[i]), 0.35, 3.0, 2);
-    if (i % 2 == 1)
-      track.AddNote((i + 0.5) * kBeat, kBeat * 0.45, Pitch(kMelody[i] + 12), 0.12, 6.0);
+    track.AddNote(i * Beat, Beat * 0.95, Pitch(Melody[i]), 0.35, 3.0, 2);
+    if (i % 2 == 1) track.AddNote((i + 0.5) * Beat, Beat * 0.45, Pitch(Melody[i] + 12), 0.12, 6.0);
   }
   for (int bar = 0; bar < 4; ++bar) {
     for (int beat = 0; beat < 4; beat += 2) {
-      track.AddNote((bar * 4 + beat) * kBeat, 2 * kBeat * 0.95, Pitch(kBass[bar] - 12), 0.3, 1.5,
-                    3);
+      track.AddNote((bar * 4 + beat) * Beat, 2 * Beat * 0.95, Pitch(Bass[bar] - 12), 0.3, 1.5, 3);
     }
   }
   return track.ToWav(0.6);
@@ -49,11 +47,11 @@ platform::WavSound Draw() {
 
 // Tiles shuffled: a long rattle of many small clicks rising and falling.
 platform::WavSound Shuffle() {
-  constexpr int kClicks = 90;
+  constexpr int Clicks = 90;
   Track track(1.4);
-  for (int i = 0; i < kClicks; ++i) {
-    const double at = 1.3 * i / kClicks + 0.006 * ((i * 7) % 5);
-    const double swell = std::sin(3.14159 * (i + 1) / (kClicks + 1));
+  for (int i = 0; i < Clicks; ++i) {
+    const double at = 1.3 * i / Clicks + 0.006 * ((i * 7) % 5);
+    const double swell = std::sin(3.14159 * (i + 1) / (Clicks + 1));
     track.AddClick(at, 1500.0 + 150.0 * ((i * 13) % 7), 0.3 + 0.5 * swell, 100 + i);
   }
   track.AddNoise(0.0, 1.4, 0.08, 0.5, 31, 0.6);

@@ -7,7 +7,7 @@
 namespace soundmaker {
 namespace {
 
-constexpr double kFadeSeconds = 0.008;
+constexpr double FadeSeconds = 0.008;
 
 // A small deterministic generator, so that every build writes the same files.
 class Noise {
@@ -24,19 +24,18 @@ class Noise {
 
 // Fades in over the first few milliseconds and out over the last ones.
 double Edge(size_t i, size_t count) {
-  const double fade = kFadeSeconds * kSampleRate;
+  const double fade = FadeSeconds * SampleRate;
   const double fromEnd = static_cast<double>(count - i);
   return std::min({1.0, (static_cast<double>(i) + 1) / (fade / 4), fromEnd / fade});
 }
 
 }  // namespace
 
-Track::Track(double seconds) : samples_(static_cast<size_t>(seconds * kSampleRate), 0.0) {}
+Track::Track(double seconds) : samples_(static_cast<size_t>(seconds * SampleRate), 0.0) {}
 
 std::pair<size_t, size_t> Track::Span(double start, double length) const {
-  const size_t first = std::min(samples_.size(), static_cast<size_t>(start * kSampleRate));
-  const size_t last =
-      std::min(samples_.size(), static_cast<size_t>((start + length) * kSampleRate));
+  const size_t first = std::min(samples_.size(), static_cast<size_t>(start * SampleRate));
+  const size_t last = std::min(samples_.size(), static_cast<size_t>((start + length) * SampleRate));
   return {first, std::max(first, last)};
 }
 
@@ -44,7 +43,7 @@ void Track::AddNote(double start, double length, double freq, double amp, double
                     int overtones) {
   const auto [first, last] = Span(start, length);
   for (size_t i = first; i < last; ++i) {
-    const double t = static_cast<double>(i - first) / kSampleRate;
+    const double t = static_cast<double>(i - first) / SampleRate;
     double wave = 0.0;
     double level = 1.0;
     for (int k = 1; k <= overtones + 1; ++k, level /= 2) {
@@ -60,7 +59,7 @@ void Track::AddNoise(double start, double length, double amp, double decayPerSec
   Noise noise(seed);
   double smoothed = 0.0;
   for (size_t i = first; i < last; ++i) {
-    const double t = static_cast<double>(i - first) / kSampleRate;
+    const double t = static_cast<double>(i - first) / SampleRate;
     smoothed = smoothing * smoothed + (1.0 - smoothing) * noise.Next();
     samples_[i] += amp * smoothed * std::exp(-decayPerSecond * t) * Edge(i - first, last - first);
   }
@@ -75,7 +74,7 @@ platform::WavSound Track::ToWav(double peak) const {
   double loudest = 1e-9;
   for (double s : samples_) loudest = std::max(loudest, std::abs(s));
   const double scale = peak * 32767.0 / loudest;
-  platform::WavSound wav{kSampleRate, 1, 16, {}};
+  platform::WavSound wav{SampleRate, 1, 16, {}};
   wav.pcm.reserve(static_cast<qsizetype>(samples_.size() * 2));
   for (double s : samples_) {
     const auto value = static_cast<int16_t>(std::lround(std::clamp(s * scale, -32767.0, 32767.0)));

@@ -9,7 +9,7 @@
 
 namespace soundmaker {
 
-constexpr int kSampleRate = 22050;
+constexpr int SampleRate = 22050;
 
 class Track {
  public:

@@ -14,10 +14,10 @@ QString Prefix(const char* language, const char* code, bool man) {
   return QString("v%1%2%3").arg(language, code, man ? "13" : "02");
 }
 
-constexpr double kPentatonic[5] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
-constexpr double kNoteSeconds = 0.11;
-constexpr double kGapSeconds = 0.03;
-constexpr int kNotesPerClip = 3;
+constexpr double Pentatonic[5] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
+constexpr double NoteSeconds = 0.11;
+constexpr double GapSeconds = 0.03;
+constexpr int NotesPerClip = 3;
 
 // The speaker's base pitch and colour: women higher than men, each voice a step apart.
 struct Timbre {
@@ -64,12 +64,11 @@ std::vector<NamedSound> VoiceClips(const QString& prefix, int voice) {
   std::vector<NamedSound> clips;
   for (size_t k = 0; k < suffixes.size(); ++k) {
     // The suffix's place, written in base 5, picks the notes: no two suffixes share a tune.
-    Track track(kNotesPerClip * (kNoteSeconds + kGapSeconds));
+    Track track(NotesPerClip * (NoteSeconds + GapSeconds));
     int digits = static_cast<int>(k);
-    for (int n = 0; n < kNotesPerClip; ++n, digits /= 5) {
-      const double freq = timbre.base * kPentatonic[digits % 5] * (n == 1 ? 2.0 : 1.0);
-      track.AddNote(n * (kNoteSeconds + kGapSeconds), kNoteSeconds, freq, 0.5, 8.0,
-                    timbre.overtones);
+    for (int n = 0; n < NotesPerClip; ++n, digits /= 5) {
+      const double freq = timbre.base * Pentatonic[digits % 5] * (n == 1 ? 2.0 : 1.0);
+      track.AddNote(n * (NoteSeconds + GapSeconds), NoteSeconds, freq, 0.5, 8.0, timbre.overtones);
     }
     clips.push_back({prefix + suffixes[k] + ".wav", track.ToWav()});
   }
