@@ -25,7 +25,7 @@ void ShowSheetPlayers(Client& c) {
 void ShowDrawnSheetPlayers(Client& c) {
   ShowSheetPlayers(c);
   // Nobody won: no name keeps the colours of an earlier hand's win.
-  for (auto& name : c.Score.ID) name.SetForeColor(SheetNameColour);
+  for (auto& name : c.Score->ID) name.SetForeColor(SheetNameColour);
 }
 
 }  // namespace results

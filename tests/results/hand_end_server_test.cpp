@@ -118,8 +118,8 @@ TEST(HandEndThroughTheServer, ADrawnHandsSheetAnswersByButtonOrCountdown) {
         QStringLiteral("send cmd=9 seat=4 v1=1 hex@26=01 hex@27=00000064\n"
                        "wait 60000\n"));
     Client& c = s.c();
-    ASSERT_TRUE(s.t.TicksUntil([&] { return c.Hero.Num.ListCount() == 1; }, 100));
-    ASSERT_TRUE(c.Score.form.Visible());
+    ASSERT_TRUE(s.t.TicksUntil([&] { return c.Hero->Num.ListCount() == 1; }, 100));
+    ASSERT_TRUE(c.Score->form.Visible());
     ASSERT_TRUE(c.core.tasks.ReadyTimerOn);
     const qint64 shown = s.t.clock.MonotonicMs();
     if (button) platform::ui::Click(c.main.AnNiu.at(2));

@@ -92,13 +92,13 @@ TEST_F(HandScore, DrawnHandWritesOneSheetHoweverManyMessages) {
 
 TEST_F(HandScore, ADrawnHandsSheetShowsNoWinnersColours) {
   WonHand({600, -200, -200, -200}, ExampleRecords());
-  ASSERT_EQ(c.Score.ID.at(0).ForeColor(), QColor(0xFF, 0, 0));
-  ASSERT_EQ(c.Score.ID.at(1).ForeColor(), QColor(0, 0xFF, 0));
+  ASSERT_EQ(c.Score->ID.at(0).ForeColor(), QColor(0xFF, 0, 0));
+  ASSERT_EQ(c.Score->ID.at(1).ForeColor(), QColor(0, 0xFF, 0));
   ++c.core.HandNo;  // the next hand, drawn
   for (int s = 0; s < 4; ++s) Send(sheet_tests::HandScore(s, 0, 1, true));
-  ASSERT_TRUE(c.Score.form.Visible());
+  ASSERT_TRUE(c.Score->form.Visible());
   for (int s = 0; s < 4; ++s)
-    EXPECT_EQ(c.Score.ID.at(s).ForeColor().name().toStdString(), "#ffff80") << s;
+    EXPECT_EQ(c.Score->ID.at(s).ForeColor().name().toStdString(), "#ffff80") << s;
 }
 
 TEST_F(HandScore, DrawnHandMinimisedOrWatchedStillWritesAndSaves) {
