@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
+#include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
 #include "shell/floating_windows.h"
 #include "shell/item_plugin_calls.h"
@@ -25,8 +26,7 @@ void FullHide(Client& c, bool tellPlugin) {
   UnloadPlayerCard(c);
   HideChatAndSettings(c);
   UnloadExitDialog(c);
-  c.Hero.form.Hide();
-  c.Score.form.Hide();
+  results::HideResultWindows(c);
   c.play.ActionTime = 0;
   if (tellPlugin) ItemPlugin_SetKeyDown(c, vbKeyF1);
   c.main.form.SetWindowState(vbMinimized);
