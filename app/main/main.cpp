@@ -10,12 +10,14 @@
 #include "app/screenshots.h"
 #include "core/command_line.h"
 #include "core/startup.h"
+#include "platform/fonts.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_sound.h"
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
+  platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 
+#include "platform/fonts.h"
 #include "platform/web_browser.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   platform::WebBrowser::SetModuleFolder(QStringLiteral(DUNMERE_BUILD_DIR));
   QApplication app(argc, argv);
