@@ -52,7 +52,8 @@ void Hide(Client& c) {
   c.Hero.form.Hide();
   c.Score.form.Hide();
   HideChatAndSettings(c);
-  Form_KeyDown(c, vbKeyF1, 0);
+  int key = vbKeyF1;
+  Form_KeyDown(c, key, 0);
 }
 
 void ScoreSheet(Client& c) {
