@@ -257,7 +257,9 @@ TEST_F(ControlsTest, KeysFromTheKeyboardGoWhereTheFocusIs) {
   text.Move(10, 70, 100, 20);
   Image tile(box);
   tile.Move(10, 10, 30, 40);
-  for (auto [name, control] : {std::pair<std::string, Control*>{"box", &box}, {"text", &text}}) {
+  for (const auto& [named, control] :
+       {std::pair<std::string, Control*>{"box", &box}, {"text", &text}}) {
+    const std::string name = named;
     control->KeyDown = [&, name](int& keyCode, int) {
       events.push_back(name + " " + std::to_string(keyCode));
     };
