@@ -3,6 +3,8 @@
 // with their controls, and the state of each subsystem. Tests build one of their own.
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "app/main_form.h"
 #include "core/reconnect.h"
@@ -30,6 +32,33 @@ class Dialogs;
 class Screen;
 class SoundDevice;
 }  // namespace platform
+
+// A window built the first time it is used. The results windows measure their captions in
+// several fonts, which costs start-up time, and nothing shows them before a hand has ended.
+template <typename Window>
+class BuiltWhenUsed {
+ public:
+  Window& operator*() { return Built(); }
+  Window* operator->() { return &Built(); }
+  // The window if it has been built; hiding or clearing an unbuilt one needs no window.
+  Window* IfBuilt() { return window_ ? &*window_ : nullptr; }
+  // Runs on the window once it is built, at once if it already is.
+  void WhenBuilt(std::function<void(Window&)> setUp) {
+    setUp_ = std::move(setUp);
+    if (window_) setUp_(*window_);
+  }
+
+ private:
+  Window& Built() {
+    if (!window_) {
+      window_.emplace();
+      if (setUp_) setUp_(*window_);
+    }
+    return *window_;
+  }
+  std::optional<Window> window_;
+  std::function<void(Window&)> setUp_;
+};
 
 struct Client {
   // What the client runs on; production passes the real ones, tests their stand-ins.
@@ -63,8 +92,8 @@ struct Client {
   core::ReconnectController frmReconnect;
   platform::WindowLink windowLink;      // the lobby reaches the table window here
   platform::InstanceLock instanceLock;  // one client per user at a time
-  ScoreForm Score;
-  HeroForm Hero;
+  BuiltWhenUsed<ScoreForm> Score;
+  BuiltWhenUsed<HeroForm> Hero;
   FrmExit frmExit;
   FrmOtherExit frmOtherExit;
   InformationForm Information;

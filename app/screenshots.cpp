@@ -19,7 +19,7 @@ QImage TableWithWindows(Client& c) {
   QImage shot = c.main.form.Grab();
   QPainter p(&shot);
   for (platform::Form* window :
-       {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Information.form, &c.Score.form}) {
+       {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Information.form, &c.Score->form}) {
     if (window->Visible())
       p.drawImage(QPointF(window->Left() - c.main.form.Left(), window->Top() - c.main.form.Top()),
                   window->Grab());
@@ -107,8 +107,8 @@ void Screenshots::Take() {
     TableWithWindows(c_).save(
         QStringLiteral("%1/table-%2.png").arg(folder_).arg(shot_++, 3, 10, QLatin1Char('0')));
   // The results table once per new row of it.
-  if (c_.Hero.Num.ListCount() > resultRows_) {
-    resultRows_ = c_.Hero.Num.ListCount();
-    c_.Hero.form.Grab().save(QStringLiteral("%1/results-%2.png").arg(folder_).arg(resultRows_));
+  if (c_.Hero->Num.ListCount() > resultRows_) {
+    resultRows_ = c_.Hero->Num.ListCount();
+    c_.Hero->form.Grab().save(QStringLiteral("%1/results-%2.png").arg(folder_).arg(resultRows_));
   }
 }

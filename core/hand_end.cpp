@@ -98,7 +98,7 @@ void OnHandScore(Client& c) {
   if (drawn && DrawnSheetShown(c) && !c.items.Loaded()) {
     t.DeferCmd21 = false;
   } else {
-    for (auto& list : c.Score.State) list.Clear();
+    for (auto& list : c.Score->State) list.Clear();
     if (drawn) {
       OnDrawnHand(c);
     } else {

@@ -56,8 +56,8 @@ void ClearSeats(Client& c) {
 }
 
 void ClearResultWindows(Client& c) {
-  HeroForm& hero = c.Hero;
-  ScoreForm& score = c.Score;
+  HeroForm& hero = *c.Hero;
+  ScoreForm& score = *c.Score;
   hero.Num.Clear();
   for (int k = 0; k < 4; ++k) {
     hero.Tou.at(k).SetPicture(platform::Picture());

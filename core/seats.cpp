@@ -201,8 +201,8 @@ int ShowPlayerCaptions(Client& c, int row) {
   m.Nid.at(row).SetCaption(QLatin1Char('[') + info.Title + QStringLiteral("] ") + info.NickName);
   m.Cash.at(row).SetCaption(QString::number(info.Gold, 'f', 0) + QStringLiteral("金币"));
   m.Level.at(row).SetCaption(info.LevelName);
-  c.Hero.ID.at(row).SetCaption(info.NickName);
-  LoadPicture(c, avatar, c.Hero.Tou.at(row));
+  c.Hero->ID.at(row).SetCaption(info.NickName);
+  LoadPicture(c, avatar, c.Hero->Tou.at(row));
   c.core.SheetPlayers[row] = {info.NickName, QString::number(portrait)};
   return portrait;
 }

@@ -41,8 +41,8 @@ void CloseTableAfterLeave(Client& c) {
   }
   c.main.Winsock1.Close();
   if (c.main.form.WindowState() != vbMinimized) {
-    c.Hero.form.Show();
-    c.Score.form.Show();
+    c.Hero->form.Show();
+    c.Score->form.Show();
   }
   SleepSeconds(c, 2);
   c.core.HandNo = 0;

@@ -98,7 +98,7 @@ void OnPlayersLeft(Client& c) {
   ticker.at(1).Clear();
   ticker.at(0).AddItem(names + QStringLiteral("退出了游戏！ ") + TimeOfDayText(c));
   ticker.at(1).AddItem(names + QStringLiteral("请退出重新开始游戏."));
-  shell::ShowCentred(c, c.Hero.form);
+  shell::ShowCentred(c, c.Hero->form);
   shell::ShowOtherExit(c,
                        QStringLiteral("玩家") + names + QStringLiteral("退出了游戏！游戏结束！"));
   results::ItemTableEnded(c);
@@ -190,7 +190,7 @@ void OnGoldShort(Client& c) {
   c.main.Sysmsg.at(0).Clear();
   c.main.Sysmsg.at(0).AddItem(others + own + QStringLiteral("金币不够，退出游戏！"));
   c.core.tasks.ReadyTimerOn = false;
-  if (c.main.form.WindowState() != vbMinimized) shell::ShowCentred(c, c.Score.form);
+  if (c.main.form.WindowState() != vbMinimized) shell::ShowCentred(c, c.Score->form);
   if (ownShort) GiveUpTable(c);
   c.core.tasks.ReadyTimerOn = false;
   c.core.GameRunning = false;

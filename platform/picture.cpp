@@ -1,6 +1,44 @@
 #include "platform/picture.h"
 
+#include <QPainter>
+
 namespace platform {
+
+Picture Picture::Deferred(QSize size, std::function<QImage()> render) {
+  Picture picture;
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}});
+  return picture;
+}
+
+Picture Picture::Drawn(QSize size, std::function<void(QPainter&)> draw) {
+  Picture picture;
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, {}, std::move(draw), {}});
+  return picture;
+}
+
+QImage Picture::Image() const {
+  if (!drawing_) return image_;
+  if (drawing_->render) {
+    if (drawing_->kept.isNull()) drawing_->kept = drawing_->render();
+    return drawing_->kept;
+  }
+  QImage image(drawing_->size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  drawing_->draw(painter);
+  return image;
+}
+
+void Picture::Paint(QPainter& painter) const {
+  if (drawing_ && drawing_->draw) {
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), drawing_->size), Qt::IntersectClip);
+    drawing_->draw(painter);
+    painter.restore();
+  } else if (!IsEmpty()) {
+    painter.drawImage(0, 0, Image());
+  }
+}
 
 std::optional<Picture> LoadPicture(const QString& path) {
   QImage image;

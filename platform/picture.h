@@ -1,9 +1,17 @@
 #pragma once
-// A picture as controls and forms hold it: shared, cheap to copy, empty when none.
+// A picture as controls and forms hold it: shared, cheap to copy, empty when none. Besides
+// plain pixels, a picture can be a drawing: one kept as pixels from its first use on (a
+// window that is never shown never holds them), or one painted straight onto its control
+// at every paint, which never holds pixels at all.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QPainter;
 
 namespace platform {
 
@@ -12,16 +20,34 @@ class Picture {
   Picture() = default;
   explicit Picture(QImage image) : image_(std::move(image)) {}
 
-  bool IsEmpty() const { return image_.isNull(); }
-  const QImage& Image() const { return image_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
-  // Two pictures are the same when they share their pixels (the same load).
+  // Rendered by `render` when first painted or read, then kept.
+  static Picture Deferred(QSize size, std::function<QImage()> render);
+  // Painted by `draw` onto a painter whose origin is the picture's top left corner, each
+  // time it is needed; it draws nothing outside `size`.
+  static Picture Drawn(QSize size, std::function<void(QPainter&)> draw);
+
+  bool IsEmpty() const { return !drawing_ && image_.isNull(); }
+  // The pixels: a drawing painted anew onto a transparent image.
+  QImage Image() const;
+  QSize Size() const { return drawing_ ? drawing_->size : image_.size(); }
+  int Width() const { return Size().width(); }
+  int Height() const { return Size().height(); }
+  // Paints the picture with its top left corner at the painter's origin.
+  void Paint(QPainter& painter) const;
+  // Two pictures are the same when they share their pixels (the same load) or their drawing.
   friend bool operator==(const Picture& a, const Picture& b) {
+    if (a.drawing_ || b.drawing_) return a.drawing_ == b.drawing_;
     return a.image_.cacheKey() == b.image_.cacheKey();
   }
 
  private:
+  struct Drawing {
+    QSize size;
+    std::function<QImage()> render;       // a deferred picture
+    std::function<void(QPainter&)> draw;  // a drawn one
+    mutable QImage kept;
+  };
+  std::shared_ptr<const Drawing> drawing_;
   QImage image_;
 };
 

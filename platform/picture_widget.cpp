@@ -23,16 +23,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (fill_) painter.fillRect(rect(), *fill_);
   if (picture_.IsEmpty()) return;
-  if (stretch_) {
-    const QImage& image = picture_.Image();
-    if (scaled_.size() != size() || scaledKey_ != image.cacheKey()) {
-      scaled_ = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio));
-      scaledKey_ = image.cacheKey();
-    }
-    painter.drawPixmap(0, 0, scaled_);
-  } else {
-    painter.drawImage(0, 0, picture_.Image());
+  if (!stretch_) return picture_.Paint(painter);
+  const QImage image = picture_.Image();
+  if (scaled_.size() != size() || scaledKey_ != image.cacheKey()) {
+    scaled_ = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio));
+    scaledKey_ = image.cacheKey();
   }
+  painter.drawPixmap(0, 0, scaled_);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "play/stake_choice.h"
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
+#include "results/score_windows.h"
 #include "shell/hover.h"
 #include "shell/player_card.h"
 #include "shell/skin_frame.h"
@@ -118,8 +119,7 @@ void Pic1_MouseMove(Client& c, double x, double y) {
 }
 
 void Pic1_MouseDown(Client& c, int button) {
-  c.Score.form.Hide();
-  c.Hero.form.Hide();
+  results::HideResultWindows(c);
   HideChatWindows(c);
   if (button == RightButton && c.play.OfferedActions[4] == 2 && !c.play.ResponseSent)
     Operation_Click(c, 4);

@@ -59,9 +59,9 @@ void PlayPatternVoices(Client& c, int rel) {
 bool MarkFirstWinner(Client& c, int rel) {
   auto& tv = c.table;
   if (tv.WinnerRel >= 0) return false;  // only the hand's first win marks a winner
-  for (int i = 0; i < 4; ++i) c.Score.ID.at(i).SetForeColor(NameGreen);
+  for (int i = 0; i < 4; ++i) c.Score->ID.at(i).SetForeColor(NameGreen);
   tv.WinnerRel = rel;
-  c.Score.ID.at(rel).SetForeColor(WinnerRed);
+  c.Score->ID.at(rel).SetForeColor(WinnerRed);
   return true;
 }
 

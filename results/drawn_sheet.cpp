@@ -19,15 +19,15 @@ const QString Coin = QStringLiteral("金币");
 void WriteDrawnHandSheet(Client& c) {
   std::array<QString, 4> grades;
   for (int s = 0; s < 4; ++s) {
-    platform::ListBox& list = c.Score.State.at(s);
+    platform::ListBox& list = c.Score->State.at(s);
     list.AddItem(QStringLiteral("房间底金:  ") + QString::number(c.core.settle.BaseStake));
     list.AddItem(Drawn);
     grades[s] = core::PadRight(QStringLiteral("0"), 9) + Coin;
   }
   AddResultsRow(c, grades);
   SaveScoreSheet(c, c.core.HandNo);
-  if (c.main.form.WindowState() != vbMinimized) c.Score.form.Show();
-  CentreOverTable(c, c.Score.form);
+  if (c.main.form.WindowState() != vbMinimized) c.Score->form.Show();
+  CentreOverTable(c, c.Score->form);
   ShowContinuePrompt(c);
   ArmNextHand(c);
   c.core.tasks.DeferCmd21 = false;
@@ -38,7 +38,7 @@ void ShowDrawSheet(Client& c) {
   c.core.GameRunning = false;
   std::array<QString, 4> grades;
   for (int s = 0; s < 4; ++s) {
-    platform::ListBox& list = c.Score.State.at(s);
+    platform::ListBox& list = c.Score->State.at(s);
     core::UserInfo& info = c.core.PlayerInfo[s];
     list.AddItem(Drawn);
     r.SettleScores[s] = 0;
@@ -49,15 +49,15 @@ void ShowDrawSheet(Client& c) {
       TakeBoxGold(c, s);
     }
     c.main.Cash.at(s).SetCaption(SheetNumber(info.Gold) + Coin);
-    c.Score.State.at(s + 4).AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) +
-                                    Coin);
+    c.Score->State.at(s + 4).AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) +
+                                     Coin);
     grades[s] = core::PadRight(SheetNumber(r.SettleScores[s]), 9) + Coin;
-    c.Hero.sumScore.at(s).SetCaption(SheetNumber(r.SettleTotals[s]) + Coin);
+    c.Hero->sumScore.at(s).SetCaption(SheetNumber(r.SettleTotals[s]) + Coin);
   }
   AddResultsRow(c, grades);
   if (!c.shell.HiddenAutoPlay) {
-    CentreOverTable(c, c.Score.form);
-    c.Score.form.Show();
+    CentreOverTable(c, c.Score->form);
+    c.Score->form.Show();
   }
   SaveScoreSheet(c, c.core.HandNo);
   FinishItemSheet(c);

@@ -55,13 +55,13 @@ int64_t SeatPatternWord(const Client& c, int s) {
 
 void AddPatternLines(Client& c) {
   const auto& settle = c.core.settle.SettleInts;
-  auto& lists = c.Score.State;
+  auto& lists = c.Score->State;
   int banker = 0;
   int winner = 0;
   for (int s = 0; s < 4; ++s) {
     if (settle[s][RowBanker] == 1) banker = s;
     const bool wins = SeatPatternWord(c, s) >= 1;
-    c.Score.ID.at(s).SetForeColor(wins ? QColor(0xFF, 0, 0) : QColor(0, 0xFF, 0));
+    c.Score->ID.at(s).SetForeColor(wins ? QColor(0xFF, 0, 0) : QColor(0, 0xFF, 0));
     if (wins) winner = s;
   }
   for (int s = 0; s < 4; ++s) {

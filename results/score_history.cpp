@@ -67,12 +67,12 @@ void SaveScoreSheet(Client& c, int16_t handNo) {
     keys.append({PortraitKey(i), OneLine(player.PicIndex)});
   }
   for (int j = 0; j < 8; ++j) {
-    const platform::ListBox& list = c.Score.State.at(j);
+    const platform::ListBox& list = c.Score->State.at(j);
     keys.append({CountKey(j), QString::number(list.ListCount())});
     for (int k = 0; k < list.ListCount(); ++k) keys.append({LineKey(j, k), OneLine(list.List(k))});
   }
   for (int k = 0; k < 4; ++k)
-    keys.append({ColourKey(k), QString::number(BgrValue(c.Score.State.at(k).ForeColor()))});
+    keys.append({ColourKey(k), QString::number(BgrValue(c.Score->State.at(k).ForeColor()))});
   // The file lives only while the client is at the table: it need not wait for the disk.
   HistoryFile(c).WriteIniKeys(Section(handNo), keys, true);
 }
@@ -81,7 +81,7 @@ void LoadScoreSheet(Client& c, int16_t handNo) {
   if (handNo == 0) return;
   const QHash<QString, QString> values = HistoryFile(c).GetIniSection(Section(handNo));
   const auto value = [&values](const QString& key) { return values.value(key.toLower()); };
-  ScoreForm& score = c.Score;
+  ScoreForm& score = *c.Score;
   for (int i = 0; i < 4; ++i) {
     score.ID.at(i).SetCaption(value(NameKey(i)));
     LoadSheetPortrait(c, score.Tou.at(i), value(PortraitKey(i)));

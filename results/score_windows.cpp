@@ -146,14 +146,14 @@ void CentreOverTable(Client& c, platform::Form& form) {
 
 void ReopenScoreSheet(Client& c, int handNo) {
   LoadScoreSheet(c, handNo);
-  c.Score.form.SetStayOnTop(true);
-  CentreOverTable(c, c.Score.form);
-  c.Score.form.Show();
+  c.Score->form.SetStayOnTop(true);
+  CentreOverTable(c, c.Score->form);
+  c.Score->form.Show();
 }
 
 void Score_Form_KeyDown(Client& c, int keyCode) {
   if (keyCode != shell::vbKeyF1) return;
-  c.Score.form.SetWindowState(vbMinimized);
+  c.Score->form.SetWindowState(vbMinimized);
   c.main.form.SetWindowState(vbMinimized);
   shell::HideChatWindows(c);
   shell::UnloadPlayerCard(c);
@@ -161,7 +161,7 @@ void Score_Form_KeyDown(Client& c, int keyCode) {
 }
 
 void Hero_Num_Click(Client& c) {
-  HeroForm& h = c.Hero;
+  HeroForm& h = *c.Hero;
   for (auto& grade : h.Grade) {
     grade.SetListIndex(h.Num.ListIndex());
     grade.SetTopIndex(h.Num.TopIndex());
@@ -169,7 +169,7 @@ void Hero_Num_Click(Client& c) {
 }
 
 void Hero_Grade_Click(Client& c, int index) {
-  HeroForm& h = c.Hero;
+  HeroForm& h = *c.Hero;
   const platform::ListBox& clicked = h.Grade.at(index);
   const int row = clicked.ListIndex();
   const int top = clicked.TopIndex();
@@ -184,23 +184,31 @@ void Hero_Grade_Click(Client& c, int index) {
 
 void ConnectScoreWindows(Client& c) {
   using core::GuardedHandler;
-  ScoreForm& score = c.Score;
-  HeroForm& hero = c.Hero;
-  // A borderless window moves with any press on its background.
-  score.form.MouseDown =
-      GuardedHandler(c, [&score](int, int, double, double) { score.form.StartDrag(); });
-  hero.form.MouseDown =
-      GuardedHandler(c, [&hero](int, int, double, double) { hero.form.StartDrag(); });
-  score.form.KeyDown =
-      GuardedHandler(c, [&c](int& keyCode, int) { Score_Form_KeyDown(c, keyCode); });
-  score.Image1.Click = GuardedHandler(c, [&score](int) { score.form.Hide(); });
-  hero.Image1.Click = GuardedHandler(c, [&hero](int) { hero.form.Hide(); });
-  hero.Num.Click = GuardedHandler(c, [&c] { Hero_Num_Click(c); });
-  hero.Grade.Click = GuardedHandler(c, [&c](int index) { Hero_Grade_Click(c, index); });
-  // The row number plus one is the hand number; no row selected loads nothing.
-  hero.Num.DblClick = GuardedHandler(c, [&c] { ReopenScoreSheet(c, c.Hero.Num.ListIndex() + 1); });
-  hero.Grade.DblClick = GuardedHandler(
-      c, [&c](int index) { ReopenScoreSheet(c, c.Hero.Grade.at(index).ListIndex() + 1); });
+  c.Score.WhenBuilt([&c](ScoreForm& score) {
+    // A borderless window moves with any press on its background.
+    score.form.MouseDown =
+        GuardedHandler(c, [&score](int, int, double, double) { score.form.StartDrag(); });
+    score.form.KeyDown =
+        GuardedHandler(c, [&c](int& keyCode, int) { Score_Form_KeyDown(c, keyCode); });
+    score.Image1.Click = GuardedHandler(c, [&score](int) { score.form.Hide(); });
+  });
+  c.Hero.WhenBuilt([&c](HeroForm& hero) {
+    hero.form.MouseDown =
+        GuardedHandler(c, [&hero](int, int, double, double) { hero.form.StartDrag(); });
+    hero.Image1.Click = GuardedHandler(c, [&hero](int) { hero.form.Hide(); });
+    hero.Num.Click = GuardedHandler(c, [&c] { Hero_Num_Click(c); });
+    hero.Grade.Click = GuardedHandler(c, [&c](int index) { Hero_Grade_Click(c, index); });
+    // The row number plus one is the hand number; no row selected loads nothing.
+    hero.Num.DblClick =
+        GuardedHandler(c, [&c] { ReopenScoreSheet(c, c.Hero->Num.ListIndex() + 1); });
+    hero.Grade.DblClick = GuardedHandler(
+        c, [&c](int index) { ReopenScoreSheet(c, c.Hero->Grade.at(index).ListIndex() + 1); });
+  });
+}
+
+void HideResultWindows(Client& c) {
+  if (ScoreForm* score = c.Score.IfBuilt()) score->form.Hide();
+  if (HeroForm* hero = c.Hero.IfBuilt()) hero->form.Hide();
 }
 
 }  // namespace results

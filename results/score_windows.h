@@ -46,6 +46,8 @@ inline const QColor SheetNameColour{0xFF, 0xFF, 0x80};
 
 // Connects the events of both windows to their handlers.
 void ConnectScoreWindows(Client& c);
+// Hides the settlement and results windows where they have been built.
+void HideResultWindows(Client& c);
 
 // Places `form` centred over the table surface Pic1.
 void CentreOverTable(Client& c, platform::Form& form);

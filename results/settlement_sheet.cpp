@@ -57,7 +57,7 @@ QString LevelTitle(const std::array<int16_t, 69>& rows) {
 }
 
 void AddKongLines(Client& c) {
-  auto& lists = c.Score.State;
+  auto& lists = c.Score->State;
   const int64_t stake = c.core.settle.BaseStake;
   for (int s = 0; s < 4; ++s) {
     const auto& rows = c.core.settle.SettleInts[s];
@@ -108,7 +108,7 @@ double SubtotalDivisor(const Client& c) {
 // The seat's item results: lines between two empty ones; the last eight characters of a
 // part, when they read as a colour, colour the whole list.
 void AddItemResults(Client& c, int s) {
-  platform::ListBox& list = c.Score.State.at(s);
+  platform::ListBox& list = c.Score->State.at(s);
   list.AddItem(QString());
   for (QString part : c.items.ItemResults[s].split(QLatin1Char('|'))) {
     const double colour = LeadingNumber(part.right(8));
@@ -128,7 +128,7 @@ void AddItemResults(Client& c, int s) {
 void ShowSettlement(Client& c) {
   State& r = c.results;
   core::SettlementRecord& settle = c.core.settle;
-  auto& lists = c.Score.State;
+  auto& lists = c.Score->State;
   for (int s = 0; s < 4; ++s) {
     r.SettleScores[s] = SeatAmount(settle.SettleInts[s]);
     r.SettleTotals[s] += r.SettleScores[s];
@@ -193,15 +193,15 @@ void ShowSettlement(Client& c) {
     c.main.Cash.at(s).SetCaption(SheetNumber(c.core.PlayerInfo[s].Gold) + unit);
     lists.at(s + 4).AddItem(QStringLiteral("最终分：") + SheetNumber(r.SettleScores[s]) + unit);
     grades[s] = core::PadRight(SheetNumber(r.SettleScores[s]), 9) + unit;
-    c.Hero.sumScore.at(s).SetCaption(SheetNumber(r.SettleTotals[s]) + unit);
+    c.Hero->sumScore.at(s).SetCaption(SheetNumber(r.SettleTotals[s]) + unit);
     // The last line before each total block moves down to the same place in every list.
     for (int k = 0; k < longest - before[s] + 1; ++k) list.AddItem(QString(), before[s] - 1);
   }
   AddResultsRow(c, grades);
 
-  CentreOverTable(c, c.Score.form);
+  CentreOverTable(c, c.Score->form);
   ShowSheetPlayers(c);
-  if (c.main.form.WindowState() != vbMinimized) c.Score.form.Show();
+  if (c.main.form.WindowState() != vbMinimized) c.Score->form.Show();
   c.core.tasks.DeferCmd21 = false;
   if (!c.core.start.WatchMode) {
     c.table.ButtonDown[2] = false;

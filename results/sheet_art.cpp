@@ -65,30 +65,35 @@ void Band(QPainter& p, const QRectF& band) {
 }  // namespace
 
 platform::Picture ScoreBackground() {
-  const QRect spots[2] = {QRect(600, 6, 21, 17), QRect(620, 4, 21, 19)};
-  QImage image = Panel(QSize(668, 578), QSize(647, 471), QStringLiteral("战 绩 板"), spots);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (double x : {4.0, 162.0, 326.0, 486.0}) Band(p, QRectF(x, 24, 156, 48));
-  p.setPen(QPen(Gold.darker(120), 1));
-  p.drawLine(QPointF(6, 409.5), QPointF(641, 409.5));
-  p.end();
-  return platform::Picture(std::move(image));
+  return platform::Picture::Deferred(QSize(668, 578), [] {
+    const QRect spots[2] = {QRect(600, 6, 21, 17), QRect(620, 4, 21, 19)};
+    QImage image = Panel(QSize(668, 578), QSize(647, 471), QStringLiteral("战 绩 板"), spots);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (double x : {4.0, 162.0, 326.0, 486.0}) Band(p, QRectF(x, 24, 156, 48));
+    p.setPen(QPen(Gold.darker(120), 1));
+    p.drawLine(QPointF(6, 409.5), QPointF(641, 409.5));
+    p.end();
+    return image;
+  });
 }
 
 platform::Picture HeroBackground() {
-  const QRect spots[2] = {QRect(600, 8, 25, 17), QRect(624, 8, 25, 17)};
-  QImage image = Panel(QSize(655, 454), QSize(655, 454), QStringLiteral("英 雄 榜"), spots);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  Band(p, QRectF(8, 24, 121, 22));
-  // A light strip under the hint, so that its blue reads.
-  p.setBrush(QColor(0xf6, 0xe2, 0xb8));
-  p.drawRoundedRect(QRectF(12, 46, 112, 20), 4, 4);
-  for (double x : {136.0, 264.0, 392.0, 528.0}) Band(p, QRectF(x, 22, x == 392.0 ? 129 : 121, 46));
-  Band(p, QRectF(8, 402, 641, 38));
-  p.end();
-  return platform::Picture(std::move(image));
+  return platform::Picture::Deferred(QSize(655, 454), [] {
+    const QRect spots[2] = {QRect(600, 8, 25, 17), QRect(624, 8, 25, 17)};
+    QImage image = Panel(QSize(655, 454), QSize(655, 454), QStringLiteral("英 雄 榜"), spots);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Band(p, QRectF(8, 24, 121, 22));
+    // A light strip under the hint, so that its blue reads.
+    p.setBrush(QColor(0xf6, 0xe2, 0xb8));
+    p.drawRoundedRect(QRectF(12, 46, 112, 20), 4, 4);
+    for (double x : {136.0, 264.0, 392.0, 528.0})
+      Band(p, QRectF(x, 22, x == 392.0 ? 129 : 121, 46));
+    Band(p, QRectF(8, 402, 641, 38));
+    p.end();
+    return image;
+  });
 }
 
 }  // namespace results

@@ -22,8 +22,8 @@ QString AmountUnit(const Client& c, int s) {
 void AddResultsRow(Client& c, const std::array<QString, 4>& grades) {
   if (c.results.SheetRowHandNo == c.core.HandNo) return;
   c.results.SheetRowHandNo = c.core.HandNo;
-  c.Hero.Num.AddItem(core::PadRight(QString::number(c.core.HandNo), 12));
-  for (int s = 0; s < 4; ++s) c.Hero.Grade.at(s).AddItem(grades[s]);
+  c.Hero->Num.AddItem(core::PadRight(QString::number(c.core.HandNo), 12));
+  for (int s = 0; s < 4; ++s) c.Hero->Grade.at(s).AddItem(grades[s]);
 }
 
 void TakeBoxGold(Client& c, int s) {

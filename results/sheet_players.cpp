@@ -17,15 +17,15 @@ void LoadSheetPortrait(Client& c, platform::Image& image, const QString& picInde
 void ShowSheetPlayers(Client& c) {
   for (int s = 0; s < 4; ++s) {
     const core::SheetPlayer& player = c.core.SheetPlayers[s];
-    LoadSheetPortrait(c, c.Score.Tou.at(s), player.PicIndex);
-    c.Score.ID.at(s).SetCaption(player.Name);
+    LoadSheetPortrait(c, c.Score->Tou.at(s), player.PicIndex);
+    c.Score->ID.at(s).SetCaption(player.Name);
   }
 }
 
 void ShowDrawnSheetPlayers(Client& c) {
   ShowSheetPlayers(c);
   // Nobody won: no name keeps the colours of an earlier hand's win.
-  for (auto& name : c.Score.ID) name.SetForeColor(SheetNameColour);
+  for (auto& name : c.Score->ID) name.SetForeColor(SheetNameColour);
 }
 
 }  // namespace results

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/lobby_link.h"
+#include "results/score_windows.h"
 #include "shell/exit_dialogs.h"
 #include "shell/floating_windows.h"
 #include "shell/item_plugin_calls.h"
@@ -29,8 +30,7 @@ void FullHide(Client& c, bool tellPlugin, AnswerTime answerTime) {
   UnloadPlayerCard(c);
   HideChatAndSettings(c);
   UnloadExitDialog(c);
-  c.Hero.form.Hide();
-  c.Score.form.Hide();
+  results::HideResultWindows(c);
   if (answerTime == AnswerTime::BeforeMinimising) c.play.ActionTime = 0;
   if (tellPlugin) {
     // Told by value: the key it may hand back changes nothing here.

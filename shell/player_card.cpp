@@ -18,23 +18,25 @@ double RowTop(int row) { return 40 + 32 * row; }
 
 // The card's background: a dark panel with a lighter band behind each row.
 platform::Picture CardBackground() {
-  QImage image(220, 330, QImage::Format_RGB32);
-  QPainter p(&image);
-  QLinearGradient wood(0, 0, 0, 330);
-  wood.setColorAt(0, QColor(0x5a, 0x32, 0x16));
-  wood.setColorAt(1, QColor(0x36, 0x1c, 0x0c));
-  p.fillRect(image.rect(), wood);
-  p.setPen(QColor(0xd9, 0xb3, 0x6c));
-  p.drawRect(image.rect().adjusted(2, 2, -3, -3));
-  QFont font(QStringLiteral("Noto Sans CJK SC"));
-  font.setPixelSize(15);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(0, 8, 220, 24), Qt::AlignCenter, QStringLiteral("玩家信息"));
-  for (int row = 0; row < 9; ++row)
-    p.fillRect(QRectF(12, RowTop(row) - 3, 196, 26), QColor(255, 255, 255, row % 2 ? 18 : 34));
-  p.end();
-  return platform::Picture(std::move(image));
+  return platform::Picture::Deferred(QSize(220, 330), [] {
+    QImage image(220, 330, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient wood(0, 0, 0, 330);
+    wood.setColorAt(0, QColor(0x5a, 0x32, 0x16));
+    wood.setColorAt(1, QColor(0x36, 0x1c, 0x0c));
+    p.fillRect(image.rect(), wood);
+    p.setPen(QColor(0xd9, 0xb3, 0x6c));
+    p.drawRect(image.rect().adjusted(2, 2, -3, -3));
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(0, 8, 220, 24), Qt::AlignCenter, QStringLiteral("玩家信息"));
+    for (int row = 0; row < 9; ++row)
+      p.fillRect(QRectF(12, RowTop(row) - 3, 196, 26), QColor(255, 255, 255, row % 2 ? 18 : 34));
+    p.end();
+    return image;
+  });
 }
 
 // Numbers as plain text: digits, a minus sign, a fraction only when there is one.

@@ -119,18 +119,14 @@ void DrawSkinFrame(Client& c) {
   const int w = qRound(m.form.Width());
   const int h = qRound(m.form.Height());
   if (w <= 0 || h <= 0) return;
-  const QImage skin = SkinPicture();
-  QImage frame = m.form.GetPicture().Image();
-  if (frame.size() != QSize(w, h)) {
-    QImage grown(w, h, QImage::Format_RGB32);
-    grown.fill(m.form.BackColor());
-    QPainter(&grown).drawImage(0, 0, frame);
-    frame = std::move(grown);
-  }
-  QPainter p(&frame);
-  for (const Piece& piece : Pieces(w, h)) p.drawImage(piece.target, skin, piece.source);
-  p.end();
-  m.form.SetPicture(platform::Picture(std::move(frame)));
+  // The frame is painted from the small skin at every paint rather than kept as a
+  // window-sized bitmap: a frame drawn for an earlier size stays beneath, as it would on a
+  // kept picture, and the form's back colour shows where neither frame reaches.
+  m.form.SetPicture(platform::Picture::Drawn(
+      QSize(w, h), [under = m.form.GetPicture(), skin = SkinPicture(), w, h](QPainter& p) {
+        under.Paint(p);
+        for (const Piece& piece : Pieces(w, h)) p.drawImage(piece.target, skin, piece.source);
+      }));
 
   m.ImgIcon.SetStretch(true);
   m.ImgIcon.Move(50 / 15.0, 50 / 15.0, ButtonSize, ButtonSize);

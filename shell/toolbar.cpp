@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/leaving.h"
 #include "core/ready_left.h"
+#include "results/score_windows.h"
 #include "shell/chat.h"
 #include "shell/chat_log.h"
 #include "shell/exit_dialogs.h"
@@ -49,25 +50,24 @@ void Ready(Client& c) {
 
 void Hide(Client& c) {
   c.main.form.SetWindowState(vbMinimized);
-  c.Hero.form.Hide();
-  c.Score.form.Hide();
+  results::HideResultWindows(c);
   HideChatAndSettings(c);
   int key = vbKeyF1;
   Form_KeyDown(c, key, 0);
 }
 
 void ScoreSheet(Client& c) {
-  c.Hero.form.Hide();
-  if (c.Score.form.Visible()) return c.Score.form.Hide();
+  if (HeroForm* hero = c.Hero.IfBuilt()) hero->form.Hide();
+  if (c.Score->form.Visible()) return c.Score->form.Hide();
   // The sheet of the hand before a running one, else of the last, is loaded here once the
   // score-sheet history can be read back.
-  ShowOverTable(c, c.Score.form);
+  ShowOverTable(c, c.Score->form);
 }
 
 void Results(Client& c) {
-  c.Score.form.Hide();
-  if (c.Hero.form.Visible()) return c.Hero.form.Hide();
-  ShowOverTable(c, c.Hero.form);
+  if (ScoreForm* score = c.Score.IfBuilt()) score->form.Hide();
+  if (c.Hero->form.Visible()) return c.Hero->form.Hide();
+  ShowOverTable(c, c.Hero->form);
 }
 
 // The rules page lies on the game's web site; the setting may name the site without

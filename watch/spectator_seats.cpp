@@ -33,8 +33,8 @@ void SeatAround(Client& c, uint8_t b, uint8_t m, const core::UserInfo& record) {
 void ShowSeatCaptions(Client& c) {
   for (int r = 0; r < 4; ++r) {
     const int portrait = core::ShowPlayerCaptions(c, r);
-    c.Score.ID.at(r).SetCaption(c.core.PlayerInfo[r].NickName);
-    LoadPortrait(c, c.table.AvatarGifIds[portrait], c.Score.Tou.at(r));
+    c.Score->ID.at(r).SetCaption(c.core.PlayerInfo[r].NickName);
+    LoadPortrait(c, c.table.AvatarGifIds[portrait], c.Score->Tou.at(r));
   }
 }
 

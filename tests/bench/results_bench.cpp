@@ -25,7 +25,7 @@ void BM_FourthSettleDetailToSheetShown(benchmark::State& state) {
     table->Send(last);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
-    if (!table->c.Score.form.Visible()) state.SkipWithError("the sheet was not shown");
+    if (!table->c.Score->form.Visible()) state.SkipWithError("the sheet was not shown");
   }
 }
 BENCHMARK(BM_FourthSettleDetailToSheetShown)

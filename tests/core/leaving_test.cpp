@@ -80,17 +80,17 @@ TEST(Leaving, ResetToIdleEmptiesTheTableAndIsHarmlessTwice) {
   Client& c = *t.client;
   SeatTable(c);
   WriteHistory(c);
-  c.Hero.Num.AddItem(QStringLiteral("1"));
-  c.Score.State.at(5).AddItem(QStringLiteral("line"));
-  c.Hero.form.Show();
+  c.Hero->Num.AddItem(QStringLiteral("1"));
+  c.Score->State.at(5).AddItem(QStringLiteral("line"));
+  c.Hero->form.Show();
   c.core.HandNo = 3;
   for (int round = 0; round < 2; ++round) {
     core::ResetToIdle(c);
     EXPECT_FALSE(QFile::exists(c.sys.appDir + QStringLiteral("/info.vr")));
     EXPECT_EQ(c.core.HandNo, 0);
-    EXPECT_EQ(c.Hero.Num.ListCount(), 0);
-    EXPECT_EQ(c.Score.State.at(5).ListCount(), 0);
-    EXPECT_FALSE(c.Hero.form.Visible());
+    EXPECT_EQ(c.Hero->Num.ListCount(), 0);
+    EXPECT_EQ(c.Score->State.at(5).ListCount(), 0);
+    EXPECT_FALSE(c.Hero->form.Visible());
     for (int k = 0; k < 4; ++k) {
       EXPECT_TRUE(c.main.Nid.at(k).Caption().isEmpty());
       EXPECT_TRUE(c.main.Tou.at(k).GetPicture().IsEmpty());
@@ -127,7 +127,7 @@ TEST(TableClosed, ShowsTheReasonKeepsTheNamesAndClosesTheConnection) {
     EXPECT_TRUE(c.main.Tou.at(2).GetPicture().IsEmpty());
     EXPECT_FALSE(c.main.OK.at(2).Visible());
     EXPECT_EQ(c.core.PlayerInfo[0].NickName, QStringLiteral("Me"));
-    EXPECT_TRUE(c.Hero.form.Visible());
+    EXPECT_TRUE(c.Hero->form.Visible());
   }
 }
 

@@ -104,8 +104,8 @@ TEST(Seats, CaptionsAndPortraits) {
     EXPECT_EQ(s.c.main.Nid.at(0).Caption(), k.nid);
     EXPECT_EQ(s.c.main.Cash.at(0).Caption(), QStringLiteral("1000金币"));
     EXPECT_TRUE(s.Shows(s.c.main.Tou.at(0), s.c.table.AvatarGifIds[k.portrait])) << k.portrait;
-    EXPECT_TRUE(s.Shows(s.c.Hero.Tou.at(0), s.c.table.AvatarGifIds[k.portrait]));
-    EXPECT_EQ(s.c.Hero.ID.at(0).Caption(), QStringLiteral("abc"));
+    EXPECT_TRUE(s.Shows(s.c.Hero->Tou.at(0), s.c.table.AvatarGifIds[k.portrait]));
+    EXPECT_EQ(s.c.Hero->ID.at(0).Caption(), QStringLiteral("abc"));
     EXPECT_EQ(s.c.core.SheetPlayers[0].PicIndex, QString::number(k.portrait));
   }
 }

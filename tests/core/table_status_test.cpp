@@ -35,7 +35,7 @@ TEST(TableStatus, PlayersLeftEndTheTable) {
   Dispatch(c, s.Status(1, 7));  // seat 8 (c, row 3) left
   EXPECT_EQ(c.frmOtherExit.Label1.Caption(), QStringLiteral("玩家nick-c,退出了游戏！游戏结束！"));
   EXPECT_TRUE(c.frmOtherExit.form.Visible());
-  EXPECT_TRUE(c.Hero.form.Visible());
+  EXPECT_TRUE(c.Hero->form.Visible());
   EXPECT_TRUE(c.core.LeaveOnReady);
   EXPECT_EQ(c.main.Sysmsg.at(1).List(0), QStringLiteral("nick-c,请退出重新开始游戏."));
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(c.main.Nid.at(k).Caption().isEmpty());

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QWindow>
 #include <algorithm>
 #include <string>
@@ -98,6 +99,43 @@ TEST_F(ControlsTest, GrabDrawsBackgroundPictureChildrenAndTransparency) {
   EXPECT_EQ(shot.pixel(32, 32), QColor(Qt::red).rgb());
   EXPECT_EQ(shot.pixel(45, 32), QColor(Qt::yellow).rgb());
   EXPECT_EQ(shot.pixel(120, 120), QColor(Qt::green).rgb());
+}
+
+// A deferred picture is rendered once, when first painted or read, never for a hidden
+// control; a drawn one paints onto its control at every paint, within its own size.
+TEST_F(ControlsTest, DrawingsRenderWhenFirstNeededOrAtEveryPaint) {
+  int rendered = 0;
+  const Picture deferred = Picture::Deferred(QSize(10, 10), [&rendered] {
+    ++rendered;
+    return Solid(Qt::red, 10, 10).Image();
+  });
+  Image hidden(form);
+  hidden.SetVisible(false);
+  hidden.SetPicture(deferred);
+  Image shown(form);
+  shown.Move(20, 20, 50, 50);
+  shown.SetPicture(deferred);
+  EXPECT_EQ(shown.Width(), 10);
+  EXPECT_EQ(rendered, 0);
+  EXPECT_EQ(PixelAt(25, 25), QColor(Qt::red).rgb());
+  EXPECT_EQ(PixelAt(30, 30), QColor(Qt::blue).rgb());
+  PixelAt(25, 25);
+  EXPECT_EQ(deferred.Image().pixel(0, 0), QColor(Qt::red).rgb());
+  EXPECT_EQ(rendered, 1);
+  EXPECT_TRUE(hidden.GetPicture() == shown.GetPicture());
+
+  int drawn = 0;
+  form.SetPicture(Picture::Drawn(QSize(100, 40), [&drawn](QPainter& p) {
+    ++drawn;
+    p.fillRect(QRect(0, 0, 300, 300), Qt::yellow);  // clipped to the picture's size
+  }));
+  EXPECT_EQ(PixelAt(99, 39), QColor(Qt::yellow).rgb());
+  EXPECT_EQ(PixelAt(100, 39), QColor(Qt::blue).rgb());
+  EXPECT_EQ(PixelAt(99, 40), QColor(Qt::blue).rgb());
+  EXPECT_EQ(drawn, 3);
+  const QImage pixels = form.GetPicture().Image();
+  EXPECT_EQ(pixels.size(), QSize(100, 40));
+  EXPECT_EQ(pixels.pixel(50, 20), QColor(Qt::yellow).rgb());
 }
 
 TEST_F(ControlsTest, ZOrderBringsToFrontAndSendsToBack) {

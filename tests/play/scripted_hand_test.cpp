@@ -138,7 +138,7 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
                                                      0x23, 0x24, 0x25, 0x13, 0x13}));
     EXPECT_EQ(c.play.LastDiscardTile, 0x26);
     EXPECT_TRUE(Shows(c.main.MJ_Image.at(c.table.LastDiscardImage), 201 + 108 + 14));
-    EXPECT_EQ(c.Score.ID.at(Right).ForeColor(), QColor(255, 0, 0));
+    EXPECT_EQ(c.Score->ID.at(Right).ForeColor(), QColor(255, 0, 0));
     // North's one discard left on its row: the red dragon (the bamboo seven was claimed).
     EXPECT_EQ(c.table.RightDiscardCount, 1);
   }
@@ -205,11 +205,11 @@ TEST_P(ScriptedHand, TheClockAnswersForAPlayerWhoDoesNothing) {
 TEST_P(ScriptedHand, TheLobbyThenTakesThePlayerAwayAndBack) {
   ASSERT_TRUE(t.TicksUntil([&] { return HandsShown(); }, 2400));
   // The won hand's sheet, then the drawn hand's: one results row each.
-  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero.Num.ListCount() == 1; }, 200));
-  EXPECT_TRUE(c.Score.form.Visible());
-  EXPECT_EQ(c.Hero.sumScore.at(3).Caption(), QStringLiteral("600金币"));
-  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero.Num.ListCount() == 2; }, 1200));
-  EXPECT_EQ(c.Score.State.at(0).List(1), QStringLiteral("      黄  庄"));
+  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero->Num.ListCount() == 1; }, 200));
+  EXPECT_TRUE(c.Score->form.Visible());
+  EXPECT_EQ(c.Hero->sumScore.at(3).Caption(), QStringLiteral("600金币"));
+  ASSERT_TRUE(t.TicksUntil([&] { return c.Hero->Num.ListCount() == 2; }, 1200));
+  EXPECT_EQ(c.Score->State.at(0).List(1), QStringLiteral("      黄  庄"));
   lobby.Post(1024);
   // The leave frame: command 16 with value 3 = 0 (the sheets' READY frames carry 1).
   const auto leaves = [&] {

@@ -50,14 +50,14 @@ TEST_F(WinResults, OwnWinPlaysItsPatternClipsAndMarksTheWinner) {
   EXPECT_EQ(t.clock.SleptMs() - slept, 1400);  // blocked: no frame is handled meanwhile
   EXPECT_FALSE(c.main.Speak.at(0).Visible());
   EXPECT_EQ(c.table.WinnerRel, 0);
-  EXPECT_EQ(c.Score.ID.at(0).ForeColor(), QColor(255, 0, 0));
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(c.Score.ID.at(i).ForeColor(), QColor(0, 255, 0)) << i;
+  EXPECT_EQ(c.Score->ID.at(0).ForeColor(), QColor(255, 0, 0));
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(c.Score->ID.at(i).ForeColor(), QColor(0, 255, 0)) << i;
 
   // A second win of the hand changes no colours.
   Send(Win(3, {0x00, 0x00, 0x00, 0x01}));
   EXPECT_EQ(c.table.WinnerRel, 0);
-  EXPECT_EQ(c.Score.ID.at(0).ForeColor(), QColor(255, 0, 0));
-  EXPECT_EQ(c.Score.ID.at(3).ForeColor(), QColor(0, 255, 0));
+  EXPECT_EQ(c.Score->ID.at(0).ForeColor(), QColor(255, 0, 0));
+  EXPECT_EQ(c.Score->ID.at(3).ForeColor(), QColor(0, 255, 0));
   EXPECT_TRUE(c.main.Speak.at(2).Visible());
   EXPECT_TRUE(Shows(c.main.Words, 190));
 }

@@ -45,14 +45,14 @@ TEST(HandEndThroughTheServer, DepartureWaitsForTheSheetAndReadyFollowsIt) {
   bool leftBeforeSheet = false;
   ASSERT_TRUE(t.TicksUntil(
       [&] {
-        leftBeforeSheet |= c.Hero.Num.ListCount() == 0 && c.main.Nid.at(2).Caption().isEmpty();
-        return c.Hero.Num.ListCount() == 1;
+        leftBeforeSheet |= c.Hero->Num.ListCount() == 0 && c.main.Nid.at(2).Caption().isEmpty();
+        return c.Hero->Num.ListCount() == 1;
       },
       400));
   EXPECT_FALSE(leftBeforeSheet);
-  EXPECT_TRUE(c.Score.form.Visible());
-  EXPECT_EQ(c.Score.State.at(0).List(0), QStringLiteral("房间底金:  100"));
-  EXPECT_EQ(c.Score.State.at(2).List(c.Score.State.at(2).ListCount() - 1),
+  EXPECT_TRUE(c.Score->form.Visible());
+  EXPECT_EQ(c.Score->State.at(0).List(0), QStringLiteral("房间底金:  100"));
+  EXPECT_EQ(c.Score->State.at(2).List(c.Score->State.at(2).ListCount() - 1),
             QStringLiteral("最终分：-88金币"));
   const qint64 shown = t.clock.MonotonicMs();
   // Right after the sheet the departure is handled: seat a (relative 2) is emptied.
@@ -118,8 +118,8 @@ TEST(HandEndThroughTheServer, ADrawnHandsSheetAnswersByButtonOrCountdown) {
         QStringLiteral("send cmd=9 seat=4 v1=1 hex@26=01 hex@27=00000064\n"
                        "wait 60000\n"));
     Client& c = s.c();
-    ASSERT_TRUE(s.t.TicksUntil([&] { return c.Hero.Num.ListCount() == 1; }, 100));
-    ASSERT_TRUE(c.Score.form.Visible());
+    ASSERT_TRUE(s.t.TicksUntil([&] { return c.Hero->Num.ListCount() == 1; }, 100));
+    ASSERT_TRUE(c.Score->form.Visible());
     ASSERT_TRUE(c.core.tasks.ReadyTimerOn);
     const qint64 shown = s.t.clock.MonotonicMs();
     if (button) platform::ui::Click(c.main.AnNiu.at(2));

@@ -39,7 +39,7 @@ struct HandScore : SheetTable, ::testing::Test {};
 
 TEST_F(HandScore, ScoredMessageSetsOnlyItsSeatAndClosesTheHand) {
   c.core.GameRunning = c.core.HandInProgress = true;
-  c.Score.State.at(5).AddItem(QStringLiteral("old sheet"));
+  c.Score->State.at(5).AddItem(QStringLiteral("old sheet"));
   c.table.Players[2].HandScore = 77;
   c.core.WealthDouble = 0;
   c.core.settle.SeatWealthDouble[1] = 3;
@@ -48,7 +48,7 @@ TEST_F(HandScore, ScoredMessageSetsOnlyItsSeatAndClosesTheHand) {
   EXPECT_EQ(c.table.Players[2].HandScore, 77);
   EXPECT_EQ(c.core.settle.BaseStake, 0x01020304);
   EXPECT_EQ(c.core.settle.SeatWealthDouble[1], 3);  // no wealth multiplier: byte 25 ignored
-  EXPECT_EQ(c.Score.State.at(5).ListCount(), 0);
+  EXPECT_EQ(c.Score->State.at(5).ListCount(), 0);
   EXPECT_FALSE(c.core.GameRunning || c.core.HandInProgress);
   EXPECT_TRUE(c.core.tasks.DeferCmd21 && c.core.tasks.HoldItemA && c.core.tasks.HoldItemB);
   EXPECT_FALSE(t.process.Ended());
@@ -72,17 +72,17 @@ TEST_F(HandScore, DrawnHandWritesOneSheetHoweverManyMessages) {
   c.core.SheetPlayers[1] = {QStringLiteral("阿东"), QStringLiteral("4")};
   c.core.SheetPlayers[2] = {QStringLiteral("无图"), QString()};  // no portrait number
   c.core.SheetPlayers[3] = {QStringLiteral("越界"), QStringLiteral("77")};
-  c.Score.Tou.at(3).SetPicture(c.main.Tou.at(0).GetPicture());
+  c.Score->Tou.at(3).SetPicture(c.main.Tou.at(0).GetPicture());
   for (int s = 0; s < 4; ++s) Send(sheet_tests::HandScore(s, 0, 1, true, 200));
   EXPECT_FALSE(t.process.Ended());
   for (int s = 0; s < 4; ++s)
-    EXPECT_EQ(Lines(c.Score.State.at(s)), (QStringList{"房间底金:  200", "      黄  庄"})) << s;
-  EXPECT_EQ(c.Hero.Num.ListCount(), 1);
-  EXPECT_EQ(Lines(c.Hero.Grade.at(2)), QStringList{"        0金币"});
-  EXPECT_EQ(c.Score.ID.at(1).Caption(), QStringLiteral("阿东"));
-  EXPECT_TRUE(table_tests::Shows(c.Score.Tou.at(1), c.table.AvatarGifIds[4].toInt()));
-  EXPECT_EQ(c.Score.Tou.at(3).GetPicture().Image(), c.main.Tou.at(0).GetPicture().Image());
-  EXPECT_TRUE(c.Score.form.Visible());
+    EXPECT_EQ(Lines(c.Score->State.at(s)), (QStringList{"房间底金:  200", "      黄  庄"})) << s;
+  EXPECT_EQ(c.Hero->Num.ListCount(), 1);
+  EXPECT_EQ(Lines(c.Hero->Grade.at(2)), QStringList{"        0金币"});
+  EXPECT_EQ(c.Score->ID.at(1).Caption(), QStringLiteral("阿东"));
+  EXPECT_TRUE(table_tests::Shows(c.Score->Tou.at(1), c.table.AvatarGifIds[4].toInt()));
+  EXPECT_EQ(c.Score->Tou.at(3).GetPicture().Image(), c.main.Tou.at(0).GetPicture().Image());
+  EXPECT_TRUE(c.Score->form.Visible());
   EXPECT_EQ(c.main.Sysmsg.at(0).List(0), QStringLiteral("请点击【继续】按钮继续游戏！"));
   EXPECT_EQ(c.main.Sysmsg.at(1).List(0), QStringLiteral("游戏将在15秒内开始"));
   EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
@@ -92,21 +92,21 @@ TEST_F(HandScore, DrawnHandWritesOneSheetHoweverManyMessages) {
 
 TEST_F(HandScore, ADrawnHandsSheetShowsNoWinnersColours) {
   WonHand({600, -200, -200, -200}, ExampleRecords());
-  ASSERT_EQ(c.Score.ID.at(0).ForeColor(), QColor(0xFF, 0, 0));
-  ASSERT_EQ(c.Score.ID.at(1).ForeColor(), QColor(0, 0xFF, 0));
+  ASSERT_EQ(c.Score->ID.at(0).ForeColor(), QColor(0xFF, 0, 0));
+  ASSERT_EQ(c.Score->ID.at(1).ForeColor(), QColor(0, 0xFF, 0));
   ++c.core.HandNo;  // the next hand, drawn
   for (int s = 0; s < 4; ++s) Send(sheet_tests::HandScore(s, 0, 1, true));
-  ASSERT_TRUE(c.Score.form.Visible());
+  ASSERT_TRUE(c.Score->form.Visible());
   for (int s = 0; s < 4; ++s)
-    EXPECT_EQ(c.Score.ID.at(s).ForeColor().name().toStdString(), "#ffff80") << s;
+    EXPECT_EQ(c.Score->ID.at(s).ForeColor().name().toStdString(), "#ffff80") << s;
 }
 
 TEST_F(HandScore, DrawnHandMinimisedOrWatchedStillWritesAndSaves) {
   c.main.form.SetWindowState(vbMinimized);
   c.core.start.WatchMode = true;
   Send(sheet_tests::HandScore(0, 0, 1, true));
-  EXPECT_FALSE(c.Score.form.Visible());
-  EXPECT_EQ(c.Score.State.at(0).ListCount(), 2);
+  EXPECT_FALSE(c.Score->form.Visible());
+  EXPECT_EQ(c.Score->State.at(0).ListCount(), 2);
   EXPECT_FALSE(c.core.tasks.ReadyTimerOn);
   EXPECT_EQ(c.main.Sysmsg.at(1).List(0), QStringLiteral("游戏将在15秒内开始"));
   EXPECT_TRUE(QFile::exists(results::ScoreHistoryPath(c)));

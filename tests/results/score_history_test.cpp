@@ -47,7 +47,7 @@ TEST_F(History, SheetLeavesItsSectionAndKeys) {
           {Record().Pattern(1).Amount(600), Record().Row(11, 1).Amount(-600)});
   EXPECT_EQ(Key("name( 0 )"), QStringLiteral("小明"));
   EXPECT_EQ(Key("PicIndex( 1 )"), QStringLiteral("5"));
-  EXPECT_EQ(Key("count( 0 )"), QString::number(c.Score.State.at(0).ListCount()));
+  EXPECT_EQ(Key("count( 0 )"), QString::number(c.Score->State.at(0).ListCount()));
   EXPECT_EQ(Key("count( 4 )"), QStringLiteral("1"));
   EXPECT_EQ(Key("count( 0 )( 0 )"), QStringLiteral("房间底金:  100"));
   EXPECT_EQ(Key("count( 4 )( 0 )"), QStringLiteral("最终分：600金币"));
@@ -64,23 +64,23 @@ TEST_F(History, SheetLeavesItsSectionAndKeys) {
 TEST_F(History, RepeatedSheetOverwritesAndADoubleClickReopensIt) {
   DrawnHand(1);
   DrawnHand(2);
-  c.Score.State.at(0).SetForeColor(QColor(255, 0, 0));
+  c.Score->State.at(0).SetForeColor(QColor(255, 0, 0));
   results::SaveScoreSheet(c, 2);  // the second sheet of hand 2 replaces the first
   EXPECT_EQ(Key("count( 0 ) ForeColor", 2), QStringLiteral("255"));
   EXPECT_EQ(File().count("\n[juNum:2]"), 1);
-  ASSERT_EQ(c.Hero.Num.ListCount(), 2);
+  ASSERT_EQ(c.Hero->Num.ListCount(), 2);
 
-  for (int k = 0; k < 6; ++k) c.Score.State.at(1).AddItem(QStringLiteral("more"));
-  c.Score.ID.at(0).SetCaption(QStringLiteral("changed"));
-  c.Hero.form.Show();
-  c.Hero.Num.SetListIndex(0);
-  platform::ui::DblClick(c.Hero.Num);
-  EXPECT_EQ(c.Score.ID.at(0).Caption(), QStringLiteral("小明"));
-  EXPECT_EQ(Lines(c.Score.State.at(0)), (QStringList{"房间底金:  10", "黄  庄"}));
-  EXPECT_EQ(c.Score.State.at(1).ListCount(), 2);
-  EXPECT_EQ(c.Score.State.at(0).ForeColor(), QColor(0, 0, 0));
-  EXPECT_TRUE(c.Score.form.Visible());
-  EXPECT_TRUE(c.Score.form.StayOnTop());
+  for (int k = 0; k < 6; ++k) c.Score->State.at(1).AddItem(QStringLiteral("more"));
+  c.Score->ID.at(0).SetCaption(QStringLiteral("changed"));
+  c.Hero->form.Show();
+  c.Hero->Num.SetListIndex(0);
+  platform::ui::DblClick(c.Hero->Num);
+  EXPECT_EQ(c.Score->ID.at(0).Caption(), QStringLiteral("小明"));
+  EXPECT_EQ(Lines(c.Score->State.at(0)), (QStringList{"房间底金:  10", "黄  庄"}));
+  EXPECT_EQ(c.Score->State.at(1).ListCount(), 2);
+  EXPECT_EQ(c.Score->State.at(0).ForeColor(), QColor(0, 0, 0));
+  EXPECT_TRUE(c.Score->form.Visible());
+  EXPECT_TRUE(c.Score->form.StayOnTop());
 }
 
 TEST_F(History, ReaderTrimsRestoresBlanksAndStopsAtAMissingCount) {
@@ -92,45 +92,45 @@ TEST_F(History, ReaderTrimsRestoresBlanksAndStopsAtAMissingCount) {
                                                 {"count( 0 )( 2 )", "last"},
                                                 {"count( 1 )", "0"},
                                                 {"count( 3 )", "1"}});
-  c.Score.State.at(1).AddItem(QStringLiteral("gone"));
-  c.Score.State.at(2).AddItem(QStringLiteral("kept"));
-  c.Score.State.at(3).AddItem(QStringLiteral("kept too"));
-  c.Score.State.at(0).SetForeColor(QColor(0, 0, 255));
-  c.Score.Tou.at(0).SetPicture(c.main.Tou.at(1).GetPicture());
+  c.Score->State.at(1).AddItem(QStringLiteral("gone"));
+  c.Score->State.at(2).AddItem(QStringLiteral("kept"));
+  c.Score->State.at(3).AddItem(QStringLiteral("kept too"));
+  c.Score->State.at(0).SetForeColor(QColor(0, 0, 255));
+  c.Score->Tou.at(0).SetPicture(c.main.Tou.at(1).GetPicture());
   results::LoadScoreSheet(c, 3);
-  EXPECT_EQ(Lines(c.Score.State.at(0)), (QStringList{"lead", " ", "last"}));
-  EXPECT_EQ(c.Score.State.at(1).ListCount(), 0);
-  EXPECT_EQ(Lines(c.Score.State.at(2)), QStringList{"kept"});  // no count( 2 ): stop here
-  EXPECT_EQ(Lines(c.Score.State.at(3)), QStringList{"kept too"});
-  EXPECT_EQ(c.Score.State.at(0).ForeColor(), QColor(0, 0, 255));
-  EXPECT_EQ(c.Score.Tou.at(0).GetPicture(), c.main.Tou.at(1).GetPicture());  // no portrait key
-  EXPECT_TRUE(c.Score.ID.at(1).Caption().isEmpty());
+  EXPECT_EQ(Lines(c.Score->State.at(0)), (QStringList{"lead", " ", "last"}));
+  EXPECT_EQ(c.Score->State.at(1).ListCount(), 0);
+  EXPECT_EQ(Lines(c.Score->State.at(2)), QStringList{"kept"});  // no count( 2 ): stop here
+  EXPECT_EQ(Lines(c.Score->State.at(3)), QStringList{"kept too"});
+  EXPECT_EQ(c.Score->State.at(0).ForeColor(), QColor(0, 0, 255));
+  EXPECT_EQ(c.Score->Tou.at(0).GetPicture(), c.main.Tou.at(1).GetPicture());  // no portrait key
+  EXPECT_TRUE(c.Score->ID.at(1).Caption().isEmpty());
 
-  c.Score.ID.at(0).SetCaption(QStringLiteral("stays"));
+  c.Score->ID.at(0).SetCaption(QStringLiteral("stays"));
   results::LoadScoreSheet(c, 0);  // hand 0 loads nothing
-  EXPECT_EQ(c.Score.ID.at(0).Caption(), QStringLiteral("stays"));
+  EXPECT_EQ(c.Score->ID.at(0).Caption(), QStringLiteral("stays"));
   results::LoadScoreSheet(c, 9);  // a hand without a section blanks the names only
-  EXPECT_TRUE(c.Score.ID.at(0).Caption().isEmpty());
-  EXPECT_EQ(c.Score.State.at(0).ListCount(), 3);
+  EXPECT_TRUE(c.Score->ID.at(0).Caption().isEmpty());
+  EXPECT_EQ(c.Score->State.at(0).ListCount(), 3);
 }
 
 TEST_F(History, ResultsListsKeepInStepAndCloseSpotsOnlyHide) {
   for (int hand = 1; hand <= 30; ++hand) DrawnHand(hand);
-  c.Hero.form.Show();
-  platform::ui::Click(c.Hero.Grade.at(2));
-  const int row = c.Hero.Grade.at(2).ListIndex();
+  c.Hero->form.Show();
+  platform::ui::Click(c.Hero->Grade.at(2));
+  const int row = c.Hero->Grade.at(2).ListIndex();
   ASSERT_GE(row, 0);
-  EXPECT_EQ(c.Hero.Num.ListIndex(), row);
+  EXPECT_EQ(c.Hero->Num.ListIndex(), row);
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(c.Hero.Grade.at(s).ListIndex(), row) << s;
-    EXPECT_EQ(c.Hero.Grade.at(s).TopIndex(), c.Hero.Num.TopIndex()) << s;
+    EXPECT_EQ(c.Hero->Grade.at(s).ListIndex(), row) << s;
+    EXPECT_EQ(c.Hero->Grade.at(s).TopIndex(), c.Hero->Num.TopIndex()) << s;
   }
-  c.Hero.Num.SetTopIndex(10);
-  platform::ui::Click(c.Hero.Num);
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(c.Hero.Grade.at(s).ListIndex(), c.Hero.Num.ListIndex());
-  platform::ui::Click(c.Hero.Image1.at(1));
-  EXPECT_FALSE(c.Hero.form.Visible());
-  EXPECT_EQ(c.Hero.Num.ListCount(), 30);
+  c.Hero->Num.SetTopIndex(10);
+  platform::ui::Click(c.Hero->Num);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(c.Hero->Grade.at(s).ListIndex(), c.Hero->Num.ListIndex());
+  platform::ui::Click(c.Hero->Image1.at(1));
+  EXPECT_FALSE(c.Hero->form.Visible());
+  EXPECT_EQ(c.Hero->Num.ListCount(), 30);
 }
 
 TEST_F(History, F1OnTheSheetHidesWindowsAndLobbyButKeepsTheGame) {
@@ -141,8 +141,8 @@ TEST_F(History, F1OnTheSheetHidesWindowsAndLobbyButKeepsTheGame) {
   platform::ui::MouseMove(c.main.Tou.at(1), 0, 5, 5);
   ASSERT_TRUE(c.Information.form.Visible());
   const bool ready = c.core.tasks.ReadyTimerOn;
-  platform::ui::KeyDown(c.Score.form, 112);
-  EXPECT_EQ(c.Score.form.WindowState(), vbMinimized);
+  platform::ui::KeyDown(c.Score->form, 112);
+  EXPECT_EQ(c.Score->form.WindowState(), vbMinimized);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
   EXPECT_FALSE(c.talk.form.Visible());
   EXPECT_FALSE(c.huifu.form.Visible());
@@ -157,7 +157,7 @@ TEST_F(History, ReturningToIdleDeletesTheFile) {
   ASSERT_TRUE(QFile::exists(results::ScoreHistoryPath(c)));
   core::ResetToIdle(c);
   EXPECT_FALSE(QFile::exists(results::ScoreHistoryPath(c)));
-  EXPECT_EQ(c.Hero.Num.ListCount(), 0);
+  EXPECT_EQ(c.Hero->Num.ListCount(), 0);
 }
 
 }  // namespace

@@ -35,29 +35,29 @@ TEST_F(Settlement, WorkedExampleLineByLine) {
                              " ",
                              "",
                              "最终分：600金币"};
-  EXPECT_EQ(Lines(c.Score.State.at(0)), list0);
-  EXPECT_EQ(c.Score.State.at(2).List(14), QStringLiteral("东风暗杠：600金币"));
-  EXPECT_EQ(c.Score.State.at(1).List(17), QStringLiteral("总分：-200金币"));
-  EXPECT_EQ(c.Score.State.at(1).List(21), QStringLiteral("最终分：-200金币"));
-  EXPECT_EQ(Lines(c.Score.State.at(4)), QStringList{"最终分：600金币"});
+  EXPECT_EQ(Lines(c.Score->State.at(0)), list0);
+  EXPECT_EQ(c.Score->State.at(2).List(14), QStringLiteral("东风暗杠：600金币"));
+  EXPECT_EQ(c.Score->State.at(1).List(17), QStringLiteral("总分：-200金币"));
+  EXPECT_EQ(c.Score->State.at(1).List(21), QStringLiteral("最终分：-200金币"));
+  EXPECT_EQ(Lines(c.Score->State.at(4)), QStringList{"最终分：600金币"});
   EXPECT_EQ(c.main.Cash.at(0).Caption(), QStringLiteral("5600金币"));
   EXPECT_EQ(c.main.Cash.at(1).Caption(), QStringLiteral("4800金币"));
-  EXPECT_EQ(Lines(c.Hero.Num), QStringList{core::PadRight(QString::number(c.core.HandNo), 12)});
-  EXPECT_EQ(Lines(c.Hero.Grade.at(0)), QStringList{"      600金币"});
-  EXPECT_EQ(Lines(c.Hero.Grade.at(3)), QStringList{"     -200金币"});
-  EXPECT_EQ(c.Hero.sumScore.at(0).Caption(), QStringLiteral("600金币"));
+  EXPECT_EQ(Lines(c.Hero->Num), QStringList{core::PadRight(QString::number(c.core.HandNo), 12)});
+  EXPECT_EQ(Lines(c.Hero->Grade.at(0)), QStringList{"      600金币"});
+  EXPECT_EQ(Lines(c.Hero->Grade.at(3)), QStringList{"     -200金币"});
+  EXPECT_EQ(c.Hero->sumScore.at(0).Caption(), QStringLiteral("600金币"));
   EXPECT_EQ(c.core.PlayerInfo[0].WinCount, 1);
   EXPECT_EQ(c.core.PlayerInfo[2].LossCount, 1);
-  EXPECT_EQ(c.Score.ID.at(0).ForeColor(), QColor(255, 0, 0));
-  EXPECT_EQ(c.Score.ID.at(1).ForeColor(), QColor(0, 255, 0));
-  EXPECT_TRUE(c.Score.form.Visible());
+  EXPECT_EQ(c.Score->ID.at(0).ForeColor(), QColor(255, 0, 0));
+  EXPECT_EQ(c.Score->ID.at(1).ForeColor(), QColor(0, 255, 0));
+  EXPECT_TRUE(c.Score->form.Visible());
   EXPECT_FALSE(c.core.tasks.DeferCmd21);
   EXPECT_FALSE(c.items.SettleReady);  // nothing waits for a plug-in
   EXPECT_TRUE(c.core.tasks.ReadyTimerOn);
   EXPECT_EQ(c.main.Number.Caption(), QStringLiteral("15"));
   // Every list's total block starts at the same line.
   for (int s = 0; s < 4; ++s)
-    EXPECT_EQ(c.Score.State.at(s).List(17).left(3), QStringLiteral("总分：")) << s;
+    EXPECT_EQ(c.Score->State.at(s).List(17).left(3), QStringLiteral("总分：")) << s;
 }
 
 TEST_F(Settlement, TotalsRunAcrossHandsAndUnitsFollowTheUnitByte) {
@@ -68,14 +68,14 @@ TEST_F(Settlement, TotalsRunAcrossHandsAndUnitsFollowTheUnitByte) {
   table::ResetRoundData(c);
   ++c.core.HandNo;
   WonHand({600, -200, -200, -200}, records);
-  EXPECT_EQ(c.Hero.sumScore.at(0).Caption(), QStringLiteral("1200金币"));
-  EXPECT_EQ(c.Hero.sumScore.at(3).Caption(), QStringLiteral("-400金条"));
-  EXPECT_EQ(c.Hero.Grade.at(3).List(1), QStringLiteral("     -200金条"));
+  EXPECT_EQ(c.Hero->sumScore.at(0).Caption(), QStringLiteral("1200金币"));
+  EXPECT_EQ(c.Hero->sumScore.at(3).Caption(), QStringLiteral("-400金条"));
+  EXPECT_EQ(c.Hero->Grade.at(3).List(1), QStringLiteral("     -200金条"));
   EXPECT_EQ(c.main.Cash.at(3).Caption(), QStringLiteral("4600金条"));
-  EXPECT_EQ(c.Score.State.at(3).List(17), QStringLiteral("总分：-200金条"));
-  EXPECT_EQ(c.Score.State.at(2).List(14), QStringLiteral("东风暗杠：600金币"));
-  EXPECT_EQ(c.Hero.sumScore.at(1).Caption(), QStringLiteral("-400金币"));
-  EXPECT_EQ(c.Hero.Num.ListCount(), 2);
+  EXPECT_EQ(c.Score->State.at(3).List(17), QStringLiteral("总分：-200金条"));
+  EXPECT_EQ(c.Score->State.at(2).List(14), QStringLiteral("东风暗杠：600金币"));
+  EXPECT_EQ(c.Hero->sumScore.at(1).Caption(), QStringLiteral("-400金币"));
+  EXPECT_EQ(c.Hero->Num.ListCount(), 2);
 }
 
 TEST_F(Settlement, GoldNeverBelowZeroPointsNeverBelowOne) {
@@ -118,7 +118,7 @@ TEST_F(Settlement, SubtotalDividesByTheMultiplierShown) {
     auto records = ExampleRecords();
     records[0].unit = 2;  // the subtotal says 金币 whatever the unit
     WonHand({k.score, -200, -200, -200}, records);
-    const QStringList lines = Lines(c.Score.State.at(0));
+    const QStringList lines = Lines(c.Score->State.at(0));
     const int total = static_cast<int>(lines.indexOf(QRegularExpression("总分：.*")));
     ASSERT_GT(total, 0);
     if (k.line.isEmpty()) {
@@ -140,7 +140,7 @@ TEST_F(Settlement, WealthMultiplierOfTheHandStartIsShownAndDividesBy) {
   EXPECT_TRUE(c.main.lbwealth.Visible());
   c.table.DiceDouble = 0;
   WonHand({600, -200, -200, -200}, ExampleRecords());
-  const QStringList lines = Lines(c.Score.State.at(0));
+  const QStringList lines = Lines(c.Score->State.at(0));
   const int total = static_cast<int>(lines.indexOf(QRegularExpression("总分：.*")));
   ASSERT_GT(total, 1);
   EXPECT_EQ(lines[total - 2], QStringLiteral("小计:200金币"));
@@ -153,12 +153,12 @@ TEST_F(Settlement, KongAmountsAreNotCutTo16Bits) {
   records[3].Row(52, 9);                         // more than four records reads four
   WonHand({600, -200, -200, -200}, records, 30000);
   EXPECT_FALSE(t.process.Ended());
-  const QStringList konger = Lines(c.Score.State.at(2));
+  const QStringList konger = Lines(c.Score->State.at(2));
   EXPECT_EQ(konger[14], QStringLiteral("东风暗杠：180000金币"));
   EXPECT_EQ(konger[15], QStringLiteral("3条  杠：90000金币"));
   EXPECT_EQ(konger[16], QStringLiteral("5万0金币"));
-  EXPECT_EQ(Lines(c.Score.State.at(0))[14], QStringLiteral("东风暗杠：-60000金币"));
-  EXPECT_EQ(Lines(c.Score.State.at(0))[16], QStringLiteral("5万-0金币"));
+  EXPECT_EQ(Lines(c.Score->State.at(0))[14], QStringLiteral("东风暗杠：-60000金币"));
+  EXPECT_EQ(Lines(c.Score->State.at(0))[16], QStringLiteral("5万-0金币"));
 }
 
 TEST_F(Settlement, NoteShownToWinnersUpToItsNul) {
@@ -166,8 +166,8 @@ TEST_F(Settlement, NoteShownToWinnersUpToItsNul) {
   note.append('\0').append("tail");
   WonHand({600, -200, -200, -200}, ExampleRecords(), 100, note);
   EXPECT_EQ(c.core.settle.SettleNote.left(4), QStringLiteral("恭喜发财"));
-  EXPECT_EQ(c.Score.State.at(0).List(20), QStringLiteral("恭喜发财"));
-  EXPECT_EQ(c.Score.State.at(1).List(20), QStringLiteral(" "));
+  EXPECT_EQ(c.Score->State.at(0).List(20), QStringLiteral("恭喜发财"));
+  EXPECT_EQ(c.Score->State.at(1).List(20), QStringLiteral(" "));
 }
 
 TEST_F(Settlement, LevelTitleFromTheRecord) {
@@ -185,9 +185,9 @@ TEST_F(Settlement, ChanLinesAreEvenedOutBeforeTheTotals) {
   auto records = ExampleRecords();
   records[1].Row(10, 1);
   WonHand({600, -200, -200, -200}, records);
-  EXPECT_EQ(c.Score.State.at(1).List(8), QStringLiteral("    铲了：1 个"));
+  EXPECT_EQ(c.Score->State.at(1).List(8), QStringLiteral("    铲了：1 个"));
   for (int s = 0; s < 4; ++s) {
-    const QStringList lines = Lines(c.Score.State.at(s));
+    const QStringList lines = Lines(c.Score->State.at(s));
     EXPECT_EQ(lines.indexOf("总分：" + QString::number(s == 0 ? 600 : -200) + "金币"), 19) << s;
   }
 }
@@ -198,10 +198,10 @@ TEST_F(Settlement, SeatsWithoutARecordThisHandShowNothingOfAnEarlierHand) {
   ++c.core.HandNo;
   for (int s = 0; s < 4; ++s) Send(HandScore(s, 0));
   for (int k = 0; k < 4; ++k) Send(SettleDetail(1, Record().Amount(50)));
-  EXPECT_EQ(c.Score.State.at(0).List(4), QStringLiteral(" "));  // no banker row left over
-  EXPECT_EQ(c.Hero.Grade.at(0).List(1), QStringLiteral("        0金条"));  // no unit row either
-  EXPECT_EQ(c.Hero.Grade.at(1).List(1), QStringLiteral("       50金币"));
-  EXPECT_FALSE(Lines(c.Score.State.at(2)).join('|').contains("暗杠"));
+  EXPECT_EQ(c.Score->State.at(0).List(4), QStringLiteral(" "));  // no banker row left over
+  EXPECT_EQ(c.Hero->Grade.at(0).List(1), QStringLiteral("        0金条"));  // no unit row either
+  EXPECT_EQ(c.Hero->Grade.at(1).List(1), QStringLiteral("       50金币"));
+  EXPECT_FALSE(Lines(c.Score->State.at(2)).join('|').contains("暗杠"));
 }
 
 TEST_F(Settlement, WatchModeShowsAndSavesButArmsNoCountdown) {
@@ -210,10 +210,10 @@ TEST_F(Settlement, WatchModeShowsAndSavesButArmsNoCountdown) {
   c.core.SheetPlayers[0] = {QStringLiteral("watched"), QStringLiteral("3")};
   WonHand({600, -200, -200, -200}, ExampleRecords());
   EXPECT_FALSE(t.process.Ended());
-  EXPECT_TRUE(c.Score.form.Visible());
+  EXPECT_TRUE(c.Score->form.Visible());
   EXPECT_FALSE(c.core.tasks.ReadyTimerOn);
-  EXPECT_EQ(c.Score.ID.at(0).Caption(), QStringLiteral("watched"));
-  EXPECT_TRUE(table_tests::Shows(c.Score.Tou.at(0), c.table.AvatarGifIds[3].toInt()));
+  EXPECT_EQ(c.Score->ID.at(0).Caption(), QStringLiteral("watched"));
+  EXPECT_TRUE(table_tests::Shows(c.Score->Tou.at(0), c.table.AvatarGifIds[3].toInt()));
 }
 
 TEST(PatternLines, LiteralTable) {
@@ -238,9 +238,9 @@ TEST(PatternLines, LiteralTable) {
     records[0].Pattern(k.word).Amount(10);
     records[k.bankerWins ? 0 : 2].Row(9, 1);
     table.WonHand({10, 0, 0, 0}, records);
-    const QStringList winner = Lines(table.c.Score.State.at(0));
+    const QStringList winner = Lines(table.c.Score->State.at(0));
     EXPECT_EQ(winner.mid(9, k.lines.size()), k.lines);
-    EXPECT_EQ(Lines(table.c.Score.State.at(1)).mid(9, k.lines.size()),
+    EXPECT_EQ(Lines(table.c.Score->State.at(1)).mid(9, k.lines.size()),
               QStringList(QList<QString>(k.lines.size(), " ")));
   }
 }
@@ -261,8 +261,8 @@ TEST(PatternLines, StakeExampleAndTheNameColours) {
       {" ", " ", "   跑 1个", "   钻 3钻： 6 个", " -------------------  ", " ", " ", " ", " "},
   };
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(Lines(table.c.Score.State.at(s)).mid(4, 9), expected[s]) << s;
-    EXPECT_EQ(table.c.Score.ID.at(s).ForeColor(), s == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    EXPECT_EQ(Lines(table.c.Score->State.at(s)).mid(4, 9), expected[s]) << s;
+    EXPECT_EQ(table.c.Score->ID.at(s).ForeColor(), s == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
   }
 }
 
@@ -272,13 +272,13 @@ TEST(PatternLines, NoWinnerAndTwoBankers) {
   records[1].Row(9, 1).Row(10, 1);
   records[3].Row(9, 1).Row(10, 1).Row(12, 1);
   table.WonHand({0, 0, 0, 0}, records);
-  const QStringList one = Lines(table.c.Score.State.at(1));
-  const QStringList three = Lines(table.c.Score.State.at(3));
+  const QStringList one = Lines(table.c.Score->State.at(1));
+  const QStringList three = Lines(table.c.Score->State.at(3));
   EXPECT_EQ(one.mid(4, 4), (QStringList{"庄家", "   庄 1个", "      ", "      "}));
   EXPECT_EQ(one[8], QStringLiteral("    铲了：1 个"));
   EXPECT_EQ(three.mid(4, 3), (QStringList{"庄家", "   庄 1个", "   坐 1个"}));
   EXPECT_EQ(three[8], QStringLiteral("    铲了：-3 个"));
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(table.c.Score.ID.at(s).ForeColor(), QColor(0, 255, 0));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(table.c.Score->ID.at(s).ForeColor(), QColor(0, 255, 0));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(ExitDialogs, EveryDialogIsTranslucent) {
   shell::ShowExitDialog(c);
   shell::ShowOtherExit(c, QStringLiteral("x"));
   for (const platform::Form* form :
-       {&c.frmExit.form, &c.frmOtherExit.form, &c.Score.form, &c.Hero.form, &c.talk.form})
+       {&c.frmExit.form, &c.frmOtherExit.form, &c.Score->form, &c.Hero->form, &c.talk.form})
     EXPECT_NEAR(form->Widget()->windowOpacity(), 200 / 255.0, 0.01);
   EXPECT_NEAR(c.main.form.Widget()->windowOpacity(), 1.0, 0.01);
 }

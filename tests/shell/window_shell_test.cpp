@@ -173,12 +173,12 @@ TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
   Client& c = s.c;
   auto& bar = c.main.AnNiu;
   ui::Click(bar.at(6));
-  EXPECT_TRUE(c.Hero.form.Visible());
+  EXPECT_TRUE(c.Hero->form.Visible());
   ui::Click(bar.at(5));  // the score sheet and the results exclude each other
-  EXPECT_TRUE(c.Score.form.Visible());
-  EXPECT_FALSE(c.Hero.form.Visible());
+  EXPECT_TRUE(c.Score->form.Visible());
+  EXPECT_FALSE(c.Hero->form.Visible());
   ui::Click(bar.at(5));
-  EXPECT_FALSE(c.Score.form.Visible());
+  EXPECT_FALSE(c.Score->form.Visible());
   ui::Click(bar.at(8));
   EXPECT_TRUE(c.frmExit.form.Visible());
   ui::Click(bar.at(8));
@@ -192,6 +192,30 @@ TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
   EXPECT_TRUE(c.shell.HiddenAutoPlay);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
   EXPECT_EQ(c.play.ActionTime, 22);  // the short hide leaves the turn time
+}
+
+// The results windows are built when first shown, with their handlers: hiding them before
+// builds nothing.
+TEST(Toolbar, ResultWindowsAreBuiltWhenFirstShownAndThenAnswerClicks) {
+  Table s;
+  Client& c = s.c;
+  ui::MouseDown(c.main.Pic1, 1, 0, 400, 300);
+  ui::MouseUp(c.main.Pic1, 1, 0, 400, 300);
+  ui::Click(c.main.AnNiu.at(4));
+  EXPECT_EQ(c.Score.IfBuilt(), nullptr);
+  EXPECT_EQ(c.Hero.IfBuilt(), nullptr);
+  c.main.form.SetWindowState(0);
+  ui::Click(c.main.AnNiu.at(6));
+  ASSERT_NE(c.Hero.IfBuilt(), nullptr);
+  EXPECT_TRUE(c.Hero->form.Visible());
+  EXPECT_EQ(c.Score.IfBuilt(), nullptr);
+  ui::Click(c.Hero->Image1.at(0));
+  EXPECT_FALSE(c.Hero->form.Visible());
+  ui::Click(c.main.AnNiu.at(5));
+  ASSERT_NE(c.Score.IfBuilt(), nullptr);
+  ASSERT_TRUE(c.Score->form.KeyDown);
+  ui::Click(c.Score->Image1.at(1));
+  EXPECT_FALSE(c.Score->form.Visible());
 }
 
 TEST(Toolbar, HoverPicturesComeAndGoWithThePointer) {
@@ -274,6 +298,13 @@ TEST(TitleBar, CloseMinimiseAndDragOnALargeScreen) {
   Client& c = *t.client;
   auto& m = c.main;
   EXPECT_EQ(m.form.Width(), 1040);
+  // The wooden frame with its gold edge shows around the table.
+  const QImage shot = m.form.Grab();
+  const QRgb gold = qRgb(0xd9, 0xb3, 0x6c), wood = qRgb(0x4a, 0x26, 0x12);
+  for (const QPoint edge : {QPoint(500, 0), QPoint(0, 400), QPoint(1039, 400), QPoint(500, 795)})
+    EXPECT_EQ(shot.pixel(edge), gold) << edge.x() << "," << edge.y();
+  for (const QPoint inside : {QPoint(3, 400), QPoint(1035, 400), QPoint(500, 791)})
+    EXPECT_EQ(shot.pixel(inside), wood) << inside.x() << "," << inside.y();
   EXPECT_NEAR(m.ImgClose.at(0).Left() + 16 + 70 / 15.0, 1040, 1e-9);
   EXPECT_EQ(m.ImgClose.at(0).ToolTipText(), QStringLiteral("关闭"));
   ui::MouseMove(m.ImgClose.at(0), 0, 8, 8);

@@ -36,7 +36,7 @@ TEST(SpectatorSeats, TurnTheTableToTheWatchedPlayerAndPlaceTheWall) {
       EXPECT_EQ(c.table.Players[r].SeatBit, k.bitByRel[r]);
       const QString nick = QStringLiteral("nick-p") + QString::number(k.bitByRel[r]);
       EXPECT_EQ(c.main.Nid.at(r).Caption(), QStringLiteral("[] ") + nick);
-      EXPECT_EQ(c.Score.ID.at(r).Caption(), nick);
+      EXPECT_EQ(c.Score->ID.at(r).Caption(), nick);
       EXPECT_EQ(c.core.SheetPlayers[r].Name, nick);
       EXPECT_EQ(c.table.Players[r].IsDealer, k.bitByRel[r] == k.dealerBit);
     }
