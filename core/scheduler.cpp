@@ -216,8 +216,10 @@ void RunTurnClock(Client& c) {
   if (!c.shell.HiddenAutoPlay) {
     ++p.TimeoutCount;
     if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit) {
-      results::ItemKeyDown(c, KeyF1);
-      shell::Pic1_KeyDown(c, KeyF1, 0, /*previewed=*/true);  // the plug-in has heard of it
+      // The hide key pressed for the player: the code the plug-in may hand back is not used.
+      int told = KeyF1, pressed = KeyF1;
+      results::ItemKeyDown(c, told);
+      shell::Pic1_KeyDown(c, pressed, 0, /*previewed=*/true);  // the plug-in has heard of it
     }
   }
   HideClock(c);

@@ -1,9 +1,7 @@
 #include "platform/input_filter.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <utility>
 
 #include "platform/form.h"
 #include "platform/key_codes.h"
@@ -28,9 +26,6 @@ int KeyAscii(const QKeyEvent& key) {
       return 0;
   }
 }
-
-// The key event on its way up from the control that had it, while it is handed up.
-const QEvent* keyHandedUp = nullptr;
 
 }  // namespace
 
@@ -108,13 +103,9 @@ bool InputFilter::Key(QObject* watched, QEvent* event) {
   const QPointer<InputFilter> alive(this);
   Form* form = Form::Of(owner_);
   const bool control = !form || form->Widget() != owner_;
-  const bool handedUp = event == keyHandedUp;
-  // The form's KeyDown has its own keys, and with key preview those of its controls first;
-  // a key its controls leave unused is not raised at the form a second time.
-  if (!control && handedUp) return false;
   const int shift = WindowsShift(key.modifiers());
   int keyCode = WindowsKeyCode(key.key());
-  if (keyCode != 0 && control && !handedUp && form && form->KeyPreview() && form->KeyDown) {
+  if (keyCode != 0 && control && form && form->KeyPreview() && form->KeyDown) {
     form->KeyDown(keyCode, shift);
     if (!alive) return true;
   }
@@ -126,15 +117,10 @@ bool InputFilter::Key(QObject* watched, QEvent* event) {
     events_.KeyPress(keyAscii);
     if (!alive || keyAscii == 0) return true;
   }
-  if (!control || handedUp) return false;
-  // The control that has the key: its widget takes it, and one it leaves unused goes on up
-  // to the controls it lies on, as Qt passes keys on, marked so that none raises the
-  // form's preview again and the form does not raise it as its own.
-  const QPointer<QWidget> parent = static_cast<QWidget*>(watched)->parentWidget();
-  const QEvent* outer = std::exchange(keyHandedUp, event);
+  if (!control) return false;
+  // The key belongs to the control that has it: its widget takes it, and one it leaves
+  // unused goes no further, so no control it lies on (nor the form) raises it again.
   watched->event(event);
-  if (!event->isAccepted() && parent) QCoreApplication::sendEvent(parent, event);
-  keyHandedUp = outer;
   event->accept();
   return true;
 }

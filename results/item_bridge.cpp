@@ -51,6 +51,16 @@ void Guarded(Client& c, F&& call) {
   }
 }
 
+// A member called as one step of a key handler: a failing call is skipped and the handler
+// goes on with its next step; the plug-in stays.
+template <class F>
+void SkippedOnFailure(F&& call) {
+  try {
+    call();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 platform::Picture PictureOf(const Variant& v) {
   if (v.type() != Type::Picture || v.Data().isEmpty()) return {};
   return platform::Picture(QImage::fromData(v.Data()));
@@ -117,7 +127,7 @@ void ActOnEntry(Client& c) {
         shell::Tou_Click(c, *k);
       return;
     case 4:
-      if (const auto k = EntryNumber(it.ItemNoticeText)) shell::Pic1_KeyDown(c, *k, 0);
+      if (auto k = EntryNumber(it.ItemNoticeText)) shell::Pic1_KeyDown(c, *k, 0);
       return;
     case 5:
       if (const auto k = EntryNumber(it.ItemNoticeText); k && *k >= 0 && *k <= 3)
@@ -418,25 +428,33 @@ void ItemSoundSwitched(Client& c) {
   });
 }
 
-void ItemKeyDown(Client& c, int keyCode) {
+void ItemKeyDown(Client& c, int& keyCode) {
   if (!c.items.Loaded()) return;
-  Guarded(c, [&] {
-    Variant key = Variant::Int16(static_cast<int16_t>(keyCode));
+  Variant key = Variant::Int16(static_cast<int16_t>(keyCode));
+  SkippedOnFailure([&] {
     Call(c, "SetKeyDown", {&key});
+    // The caller's 16-bit key variable takes what the plug-in left in it.
+    if (key.type() == Type::Bool || key.type() == Type::Int16 || key.type() == Type::Int32 ||
+        key.type() == Type::Double)
+      keyCode = static_cast<int>(std::clamp<int64_t>(key.Integer(), INT16_MIN, INT16_MAX));
   });
 }
 
-void ItemBankState(Client& c, int state) {
+void ItemBankState(Client& c, int state, OnFailure onFailure) {
   if (!c.items.Loaded()) return;
-  Guarded(c, [&] {
+  const auto call = [&] {
     Variant s = Variant::Int16(static_cast<int16_t>(state));
     Call(c, "setbankstate", {&s});
-  });
+  };
+  if (onFailure == OnFailure::SkipCall)
+    SkippedOnFailure(call);
+  else
+    Guarded(c, call);
 }
 
 void ItemWindowResized(Client& c) {
   if (!c.items.Loaded()) return;
-  Guarded(c, [&] { Call(c, "FixBuffPos"); });
+  SkippedOnFailure([&] { Call(c, "FixBuffPos"); });
 }
 
 void ItemBeforeLeaving(Client& c) {

@@ -38,8 +38,14 @@ void ItemSeatsReset(Client& c);
 // The table status message ends the table for the player with the exit dialog.
 void ItemTableEnded(Client& c);
 void ItemSoundSwitched(Client& c);
-void ItemKeyDown(Client& c, int keyCode);
-void ItemBankState(Client& c, int state);
+// What a failing member call leaves: a key handler skips the call and goes on with its next
+// step; elsewhere the plug-in is not used again in this process.
+enum class OnFailure { SkipCall, DropPlugin };
+// A function key, told to the plug-in by reference: it may change the code. Only the key
+// handlers and the turn clock's hide press keys, so a failing call is skipped.
+void ItemKeyDown(Client& c, int& keyCode);
+void ItemBankState(Client& c, int state, OnFailure onFailure = OnFailure::DropPlugin);
+// The window is back on screen (a step of its resize handler: a failing call is skipped).
 void ItemWindowResized(Client& c);
 void ItemBeforeLeaving(Client& c);
 

@@ -6,7 +6,9 @@
 #include "results/score_history.h"
 #include "results/sheet_art.h"
 #include "shell/dialog_style.h"
+#include "shell/floating_windows.h"
 #include "shell/hot_keys.h"
+#include "shell/player_card.h"
 
 namespace {
 
@@ -153,8 +155,8 @@ void Score_Form_KeyDown(Client& c, int keyCode) {
   if (keyCode != shell::vbKeyF1) return;
   c.Score->form.SetWindowState(vbMinimized);
   c.main.form.SetWindowState(vbMinimized);
-  // The chat log goes; the reply box and the player card are not windows of their own here.
-  c.talk.form.Hide();
+  shell::HideChatWindows(c);
+  shell::UnloadPlayerCard(c);
   core::MinimizeLobby(c);
 }
 

@@ -52,7 +52,8 @@ void Hide(Client& c) {
   c.main.form.SetWindowState(vbMinimized);
   results::HideResultWindows(c);
   HideChatAndSettings(c);
-  Form_KeyDown(c, vbKeyF1, 0);
+  int key = vbKeyF1;
+  Form_KeyDown(c, key, 0);
 }
 
 void ScoreSheet(Client& c) {

@@ -83,6 +83,19 @@ void MouseMove(Control& control, int shift, double x, double y) {
 void KeyDown(Form& form, int keyCode, int shift) { Key(form.Widget(), keyCode, shift); }
 void KeyDown(Control& control, int keyCode, int shift) { Key(control.Widget(), keyCode, shift); }
 
+void Press(Form& form, int keyCode, int shift) {
+  QWindow* window = form.Widget()->windowHandle();
+  if (!window || !form.Visible()) {
+    ADD_FAILURE() << "ui: a key pressed on a window that is not shown";
+    return;
+  }
+  // The window comes to the front first, and with it the focus it gives on activation.
+  window->requestActivate();
+  if (!QTest::qWaitForWindowActive(window))
+    ADD_FAILURE() << "ui: the window did not come to the front";
+  QTest::keyClick(window, QtKey(keyCode), QtModifiers(shift));
+}
+
 void Type(TextBox& text, const QString& typed) {
   for (const QChar c : typed) {
     const QString sent = c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c);

@@ -24,9 +24,13 @@ void MouseUp(Control& control, int button, int shift, double x, double y);
 // Moves the pointer with the buttons pressed by MouseDown still held.
 void MouseMove(Control& control, int shift, double x, double y);
 
-// A press and release of the key with Windows key code `keyCode` (vbKeyF1 is 112).
+// A press and release of the key with Windows key code `keyCode` (vbKeyF1 is 112), at the
+// form or control named, as if it had the focus.
 void KeyDown(Form& form, int keyCode, int shift = 0);
 void KeyDown(Control& control, int keyCode, int shift = 0);
+// The key pressed on the keyboard with the form's window in front (brought there first): it
+// goes wherever the focus is in that window.
+void Press(Form& form, int keyCode, int shift = 0);
 // Types `text` into the text box one character at a time, as the keyboard would.
 void Type(TextBox& text, const QString& typed);
 

@@ -13,6 +13,8 @@
 //   Picture <BoxPicture|PrizePicture> <chest|coin> <width> <height>
 //   Score <Results|Labels|Items> <text;text;text;text>   or   Score Gold <4 numbers>
 //   Entry <type>;<text>;<rect numbers>;<style numbers>;<frame as hex>
+//   Key <code> <new code>               SetKeyDown hands <new code> back for <code>
+//   Fail <member>                       the member fails (after it is logged)
 
 #include <cstdint>
 #include <cstdio>
@@ -150,6 +152,7 @@ class Scripted {
         "UpdataMyProp", "InitExit",     "ShowGif"};
     if (!members.count(member)) return DM_UNKNOWN_MEMBER;
     Log(member, args);
+    if (failing_.count(std::string(member))) return DM_FAILED;
     if (member == "Initdll" || member == "SetUserinfo") {
       result.Bool(answers_[std::string(member)] != 0);
     } else if (member == "GetBaoInfo") {
@@ -162,6 +165,9 @@ class Scripted {
       args.SetData(7, DM_PICTURE, pictures_["PrizePicture"]);
       if (layout_.count("PrizeSize")) args.SetNumbers(8, DM_INT32_ARRAY, layout_["PrizeSize"]);
       result.Bool(answers_["GetBaoInfo"] != 0);
+    } else if (member == "SetKeyDown") {
+      const auto changed = keys_.find(host.get_integer(args.At(0)));
+      if (changed != keys_.end()) args.SetInt16(0, changed->second);
     } else if (member == "CheckSendBuff") {
       const auto announced = answers_.find("CheckSendBuff");
       result.Int16(
@@ -228,6 +234,10 @@ class Scripted {
         if (name == "Results") results_ = Split(tail, ';');
         if (name == "Labels") labels_ = Split(tail, ';');
         if (name == "Items") items_ = Split(tail, ';');
+      } else if (word == "Key") {
+        keys_[std::atoi(name.c_str())] = static_cast<int16_t>(std::atoi(tail.c_str()));
+      } else if (word == "Fail") {
+        failing_.insert(name);
       } else if (word == "Entry") {
         const auto fields = Split(rest, ';');
         Entry e;
@@ -295,6 +305,8 @@ class Scripted {
   std::map<std::string, std::string> pictures_;
   std::vector<std::string> results_, labels_, items_;
   std::vector<double> gold_;
+  std::map<int64_t, int16_t> keys_;
+  std::set<std::string> failing_;
   std::deque<Entry> entries_;
   std::string calls_;
 };

@@ -258,9 +258,10 @@ TEST_F(ControlsTest, KeyPreviewRaisesTheFormsKeyDownOnceBeforeTheControls) {
   text.KeyDown = [&](int& keyCode, int) { events.push_back("text " + std::to_string(keyCode)); };
   line.KeyDown = [&](int& keyCode, int) { events.push_back("line " + std::to_string(keyCode)); };
 
-  // Without preview a key its widget leaves unused goes on to the picture box, not the form.
+  // Without preview a key is raised at the control that has it and nowhere else, even one
+  // its widget leaves unused.
   ui::KeyDown(text, 113);
-  EXPECT_EQ(events, (std::vector<std::string>{"text 113", "box 113"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"text 113"}));
 
   form.SetKeyPreview(true);
   events.clear();
@@ -268,8 +269,8 @@ TEST_F(ControlsTest, KeyPreviewRaisesTheFormsKeyDownOnceBeforeTheControls) {
   ui::KeyDown(line, 114, 0);  // F3, turned into F4 by the form
   ui::KeyDown(img, 115);      // a control without a key handler
   ui::KeyDown(form, 116);     // the form itself has the key: raised once
-  EXPECT_EQ(events, (std::vector<std::string>{"form 113 0", "text 113", "box 113", "form 114 0",
-                                              "line 115", "form 115 0", "form 116 0"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"form 113 0", "text 113", "form 114 0", "line 115",
+                                              "form 115 0", "form 116 0"}));
 
   // Another form's keys are its own.
   Form other;
@@ -281,6 +282,39 @@ TEST_F(ControlsTest, KeyPreviewRaisesTheFormsKeyDownOnceBeforeTheControls) {
   events.clear();
   ui::KeyDown(elsewhere, 113);
   EXPECT_EQ(events, (std::vector<std::string>{"elsewhere 113"}));
+}
+
+// The keyboard's keys go to the control that has the focus; a picture box takes it when it
+// or a windowless control on it is clicked, and is first in line when its window is shown.
+TEST_F(ControlsTest, KeysFromTheKeyboardGoWhereTheFocusIs) {
+  Form table;
+  table.Move(0, 0, 200, 150);
+  PictureBox box(table);
+  box.Move(0, 0, 200, 100);
+  TextBox text(box);
+  text.Move(10, 70, 100, 20);
+  Image tile(box);
+  tile.Move(10, 10, 30, 40);
+  for (const auto& [named, control] :
+       {std::pair<std::string, Control*>{"box", &box}, {"text", &text}}) {
+    const std::string name = named;
+    control->KeyDown = [&, name](int& keyCode, int) {
+      events.push_back(name + " " + std::to_string(keyCode));
+    };
+    control->GotFocus = [&, name] { events.push_back(name + " got"); };
+    control->LostFocus = [&, name] { events.push_back(name + " lost"); };
+  }
+  table.Show();
+  table.Widget()->activateWindow();
+  ui::Press(table, 27);
+  ui::Click(text);
+  ui::Press(table, 27);
+  ui::Press(table, 18);
+  ui::Click(tile);
+  ui::Press(table, 112);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"box got", "box 27", "box lost", "text got", "text 27",
+                                      "text 18", "text lost", "box got", "box 112"}));
 }
 
 TEST_F(ControlsTest, TextBoxTypingFiresKeyPressAndChangeAndMaySwallow) {

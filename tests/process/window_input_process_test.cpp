@@ -127,6 +127,13 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   ASSERT_EQ(xdo.Position(window), QPoint(0, 0));
   xdo({"windowfocus", "--sync", window});
 
+  // The table has the focus as the window comes up: Esc opens the exit dialog and closes it.
+  xdo.Key(window, QStringLiteral("Escape"));
+  EXPECT_FALSE(xdo.Window(QStringLiteral("^退出$")).isEmpty());
+  xdo.Key(window, QStringLiteral("Escape"));
+  EXPECT_TRUE(practice::ProcessEventsUntil(
+      [&] { return xdo.Window(QStringLiteral("^退出$"), false).isEmpty(); }, BoundMs));
+
   // The drag area of the title bar takes the window along with the pointer.
   xdo({"mousemove", "--sync", "300", "10", "mousedown", "1"});
   xdo({"mousemove", "--sync", "400", "60"});
@@ -141,7 +148,9 @@ TEST(WindowInput, APlayerDragsTypesHidesAndClosesTheWindowWithMouseAndKeys) {
   xdo.Key(window, QStringLiteral("Return"));
   EXPECT_TRUE(server->Heard("in  cmd=19", 1, BoundMs)) << server->Output().toStdString();
 
-  // Esc on the table opens the exit dialog and closes it again.
+  // Esc typed in the chat box stays there; once the table is clicked, it has the focus and
+  // Esc there opens the exit dialog and closes it again.
+  xdo.Key(window, QStringLiteral("Escape"));
   xdo.Click(window, 8 + 512, 20 + 300);
   xdo.Key(window, QStringLiteral("Escape"));
   const QString exitDialog = xdo.Window(QStringLiteral("^退出$"));

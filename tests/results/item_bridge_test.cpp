@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/frames.h"
@@ -230,6 +231,116 @@ TEST(ItemMessages, KeysReachNoPluginThatIsNotLoaded) {
   platform::ui::KeyDown(c.main.Pic1, 27);
   EXPECT_TRUE(c.frmExit.form.Visible());
   EXPECT_TRUE(table.CallsOf(QStringLiteral("setbankstate")).isEmpty());
+}
+
+// However the table is hidden (a key, a plug-in entry, the toolbar, the title bar), a
+// loaded plug-in hears of one F1, and none of it when it is not loaded.
+TEST(ItemKeys, EveryWayOfHidingTellsALoadedPluginOfOneF1) {
+  const auto pressOn = [](ItemTable& table, platform::Control& control) {
+    platform::ui::Click(control);
+    platform::ui::Press(table.c.main.form, 112);
+  };
+  const struct {
+    const char* name;
+    std::function<void(ItemTable&)> hide;
+    bool needsPlugin;
+  } cases[] = {
+      {"F1 on the table", [&](ItemTable& t) { pressOn(t, t.c.main.Pic1); }, false},
+      {"F1 on the ticker", [&](ItemTable& t) { pressOn(t, t.c.main.Sysmsg.at(0)); }, false},
+      {"F1 in the chat box", [&](ItemTable& t) { pressOn(t, t.c.main.Chat); }, false},
+      {"an entry pressing F1",
+       [](ItemTable& t) {
+         t.Script(QStringLiteral("Entry 4;112\n"));
+         t.t.Ticks(1);
+       },
+       true},
+      {"the toolbar's hide button", [](ItemTable& t) { platform::ui::Click(t.c.main.AnNiu.at(4)); },
+       false},
+      {"the title bar's minimise button",
+       [](ItemTable& t) { platform::ui::Click(t.c.main.ImgMin.at(0)); }, false},
+  };
+  for (const bool loaded : {true, false}) {
+    for (const auto& k : cases) {
+      if (k.needsPlugin && !loaded) continue;
+      SCOPED_TRACE(std::string(k.name) + (loaded ? " with the plug-in" : " without it"));
+      ItemTable table(loaded ? QString() : QStringLiteral("Answer SetUserinfo 0\n"), true, 1,
+                      {1280, 1024});
+      table.Seat();
+      ASSERT_EQ(table.c.items.Loaded(), loaded);
+      table.ClearCalls();
+      k.hide(table);
+      EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+                loaded ? QStringList{QStringLiteral("SetKeyDown\t112")} : QStringList{});
+      EXPECT_TRUE(table.c.shell.HiddenAutoPlay);
+      EXPECT_EQ(table.c.main.form.WindowState(), vbMinimized);
+    }
+  }
+}
+
+TEST(ItemKeys, AnEntryPressingEscOpensTheExitDialog) {
+  ItemTable table;
+  table.Seat();
+  table.ClearCalls();
+  table.Script(QStringLiteral("Entry 4;27\n"));
+  table.t.Ticks(1);
+  EXPECT_TRUE(table.c.frmExit.form.Visible());
+  EXPECT_EQ(table.CallsOf(QStringLiteral("setbankstate")),
+            QStringList{QStringLiteral("setbankstate\t2")});
+  EXPECT_TRUE(table.CallsOf(QStringLiteral("SetKeyDown")).isEmpty());
+}
+
+// The plug-in hears of a function key by reference: the code it hands back is the key the
+// window and the focused control go on with.
+TEST(ItemKeys, TheCodeThePluginHandsBackIsTheKeyPressed) {
+  struct Case {
+    const char* name;
+    bool chat;
+    int key;
+    const char* script;
+    bool hides;
+  };
+  for (const Case& k : {Case{"F2 made F1 on the table", false, 113, "Key 113 112", true},
+                        Case{"F1 taken on the table", false, 112, "Key 112 0", false},
+                        Case{"F3 made F1 in the chat box", true, 114, "Key 114 112", true},
+                        Case{"F1 taken in the chat box", true, 112, "Key 112 0", false}}) {
+    SCOPED_TRACE(k.name);
+    ItemTable table(QString::fromLatin1(k.script));
+    table.Seat();
+    Client& c = table.c;
+    table.ClearCalls();
+    platform::ui::Click(k.chat ? static_cast<platform::Control&>(c.main.Chat) : c.main.Pic1);
+    platform::ui::Press(c.main.form, k.key);
+    EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")),
+              QStringList{QStringLiteral("SetKeyDown\t%1").arg(k.key)});
+    EXPECT_EQ(c.shell.HiddenAutoPlay, k.hides);
+    EXPECT_EQ(c.main.form.WindowState() == vbMinimized, k.hides);
+  }
+}
+
+// A key handler skips a plug-in call that fails and goes on; the plug-in stays loaded. A
+// toolbar button's call that fails still ends the use of the plug-in.
+TEST(ItemKeys, AFailingCallOfAKeyHandlerIsSkipped) {
+  ItemTable table(QStringLiteral("Fail SetKeyDown\nFail setbankstate\nFail FixBuffPos\n") +
+                  item_table::BoxLayout());
+  table.Seat();
+  Client& c = table.c;
+  platform::ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_TRUE(c.frmExit.form.Visible());
+  platform::ui::KeyDown(c.main.Pic1, 27);
+  EXPECT_FALSE(c.frmExit.form.Visible());
+  for (int key = 113; key <= 117; ++key) platform::ui::KeyDown(c.main.Pic1, key);
+  platform::ui::KeyDown(c.main.Pic1, 112);
+  EXPECT_TRUE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
+  c.main.form.Widget()->setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(c.shell.HiddenAutoPlay);
+  EXPECT_EQ(c.items.ItemPluginState, 2);
+  EXPECT_TRUE(c.items.ItemPluginReady);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("SetKeyDown")).size(), 6);
+  EXPECT_EQ(table.CallsOf(QStringLiteral("FixBuffPos")).size(), 1);
+
+  platform::ui::Click(c.main.AnNiu.at(6));
+  EXPECT_EQ(c.items.ItemPluginState, -1);
 }
 
 TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -48,9 +49,11 @@ inline QByteArray Profile(int seat, const QByteArray& account, double gold = 500
 
 class ItemTable {
  public:
-  // `install`: the plug-in lies in plugin/tools/; `itemSwitch`: command-line field 14.
-  explicit ItemTable(const QString& script = {}, bool install = true, int itemSwitch = 1)
-      : c(*t.client) {
+  // `install`: the plug-in lies in plugin/tools/; `itemSwitch`: command-line field 14;
+  // `screen`: a screen larger than the table gives the window its own title bar.
+  explicit ItemTable(const QString& script = {}, bool install = true, int itemSwitch = 1,
+                     QSize screen = {1024, 768})
+      : t(screen.width(), screen.height()), c(*t.client) {
     QFile scriptFile(dir.filePath(QStringLiteral("items.script")));
     scriptFile.open(QIODevice::WriteOnly);
     scriptFile.write(script.toUtf8());
