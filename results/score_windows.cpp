@@ -188,6 +188,8 @@ void ConnectScoreWindows(Client& c) {
     // A borderless window moves with any press on its background.
     score.form.MouseDown =
         GuardedHandler(c, [&score](int, int, double, double) { score.form.StartDrag(); });
+    // F1 hides the sheet whichever of its lists has the focus.
+    score.form.SetKeyPreview(true);
     score.form.KeyDown =
         GuardedHandler(c, [&c](int& keyCode, int) { Score_Form_KeyDown(c, keyCode); });
     score.Image1.Click = GuardedHandler(c, [&score](int) { score.form.Hide(); });

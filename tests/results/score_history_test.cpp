@@ -141,7 +141,8 @@ TEST_F(History, F1OnTheSheetHidesWindowsAndLobbyButKeepsTheGame) {
   platform::ui::MouseMove(c.main.Tou.at(1), 0, 5, 5);
   ASSERT_TRUE(c.Information.form.Visible());
   const bool ready = c.core.tasks.ReadyTimerOn;
-  platform::ui::KeyDown(c.Score->form, 112);
+  platform::ui::Click(c.Score->State.at(0));  // a line of the sheet takes the focus
+  platform::ui::Press(c.Score->form, 112);
   EXPECT_EQ(c.Score->form.WindowState(), vbMinimized);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
   EXPECT_FALSE(c.talk.form.Visible());
