@@ -50,6 +50,7 @@ int Ink(bool bold) {
 TEST(Fonts, BoldCjkTextIsTheRegularFaceEmboldened) {
   const QStringList files = CjkFaceFiles();
   ASSERT_FALSE(files.isEmpty()) << "no CJK font installed";
-  for (const QString& file : files) EXPECT_FALSE(file.contains(QLatin1String("-Bold"))) << file.toStdString();
+  for (const QString& file : files)
+    EXPECT_FALSE(file.contains(QLatin1String("-Bold"))) << file.toStdString();
   EXPECT_GT(Ink(true), Ink(false) * 11 / 10);
 }
