@@ -28,19 +28,14 @@ platform::Picture TableFelt(int width, int height) {
 }
 
 platform::Picture ReadyMark(int size) {
-  return platform::Picture::Deferred(QSize(size, size), [size] {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+  return platform::Picture::DeferredPainting(QSize(size, size), [size](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(0xc6, 0x28, 0x28));
     p.setPen(QPen(QColor(0xff, 0xe0, 0x8a), size / 14.0));
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
     p.setPen(QColor(0xff, 0xf4, 0xd0));
     p.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), size / 4, QFont::Bold));
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("准备"));
-    p.end();
-    return image;
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("准备"));
   });
 }
 
@@ -66,10 +61,7 @@ platform::Picture DealerSign(int width, int height) {
 }
 
 platform::Picture ClaimBubble(int size) {
-  return platform::Picture::Deferred(QSize(size, size), [size] {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+  return platform::Picture::DeferredPainting(QSize(size, size), [size](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const double u = size / 81.0;
     QPainterPath bubble;
@@ -82,16 +74,11 @@ platform::Picture ClaimBubble(int size) {
     p.setPen(QPen(QColor(0x8a, 0x52, 0x1c), 2.5 * u));
     p.setBrush(QColor(0xff, 0xf6, 0xdc));
     p.drawPath(bubble.united(tail));
-    p.end();
-    return image;
   });
 }
 
 platform::Picture ClockFace(int width, int height) {
-  return platform::Picture::Deferred(QSize(width, height), [width, height] {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+  return platform::Picture::DeferredPainting(QSize(width, height), [width, height](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const double u = height / 38.0;
     p.setPen(QPen(QColor(0xd9, 0xb3, 0x6c), 1.5 * u));
@@ -106,16 +93,11 @@ platform::Picture ClockFace(int width, int height) {
     p.setPen(QPen(QColor(0x40, 0x28, 0x10), 2 * u, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(-6 * u, -5 * u));
     p.drawLine(centre, centre + QPointF(8 * u, -7 * u));
-    p.end();
-    return image;
   });
 }
 
 platform::Picture RoomBar(int width, int height) {
-  return platform::Picture::Deferred(QSize(width, height), [width, height] {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+  return platform::Picture::DeferredPainting(QSize(width, height), [width, height](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient wood(0, 0, 0, height);
     wood.setColorAt(0, QColor(0x8a, 0x55, 0x26));
@@ -128,7 +110,5 @@ platform::Picture RoomBar(int width, int height) {
     p.setBrush(QColor(0x2a, 0x18, 0x08, 160));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(6, 4, 68, height - 8), 4, 4);
-    p.end();
-    return image;
   });
 }

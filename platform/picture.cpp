@@ -4,6 +4,25 @@
 
 namespace platform {
 
+namespace {
+
+QImage PaintedOnTransparent(QSize size, const std::function<void(QPainter&)>& draw) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    draw(painter);
+  }  // the painter is done before the pixels are handed out
+  return image;
+}
+
+}  // namespace
+
+Picture Picture::DeferredPainting(QSize size, std::function<void(QPainter&)> draw) {
+  return Deferred(size,
+                  [size, draw = std::move(draw)] { return PaintedOnTransparent(size, draw); });
+}
+
 Picture Picture::Deferred(QSize size, std::function<QImage()> render) {
   Picture picture;
   picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}});
@@ -22,11 +41,7 @@ QImage Picture::Image() const {
     if (drawing_->kept.isNull()) drawing_->kept = drawing_->render();
     return drawing_->kept;
   }
-  QImage image(drawing_->size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  drawing_->draw(painter);
-  return image;
+  return PaintedOnTransparent(drawing_->size, drawing_->draw);
 }
 
 void Picture::Paint(QPainter& painter) const {

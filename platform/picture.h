@@ -22,6 +22,8 @@ class Picture {
 
   // Rendered by `render` when first painted or read, then kept.
   static Picture Deferred(QSize size, std::function<QImage()> render);
+  // Painted by `draw` onto a transparent image of `size` when first painted or read, then kept.
+  static Picture DeferredPainting(QSize size, std::function<void(QPainter&)> draw);
   // Painted by `draw` onto a painter whose origin is the picture's top left corner, each
   // time it is needed; it draws nothing outside `size`.
   static Picture Drawn(QSize size, std::function<void(QPainter&)> draw);

@@ -13,26 +13,22 @@ void ApplyDialogStyle(platform::Form& form) {
 }
 
 platform::Picture DialogButtonPicture(const QString& caption, int width, int height) {
-  return platform::Picture::Deferred(QSize(width, height), [caption, width, height] {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, height);
-    face.setColorAt(0, QColor(0xf2, 0xb0, 0x5a));
-    face.setColorAt(1, QColor(0xb8, 0x62, 0x1c));
-    p.setBrush(face);
-    p.setPen(QPen(QColor(0x5a, 0x2c, 0x0c), 1.5));
-    p.drawRoundedRect(QRectF(0.75, 0.75, width - 1.5, height - 1.5), 5, 5);
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(height / 2);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, caption);
-    p.end();
-    return image;
-  });
+  return platform::Picture::DeferredPainting(
+      QSize(width, height), [caption, width, height](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient face(0, 0, 0, height);
+        face.setColorAt(0, QColor(0xf2, 0xb0, 0x5a));
+        face.setColorAt(1, QColor(0xb8, 0x62, 0x1c));
+        p.setBrush(face);
+        p.setPen(QPen(QColor(0x5a, 0x2c, 0x0c), 1.5));
+        p.drawRoundedRect(QRectF(0.75, 0.75, width - 1.5, height - 1.5), 5, 5);
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(height / 2);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, caption);
+      });
 }
 
 void ShowCentred(Client& c, platform::Form& form) {

@@ -38,19 +38,14 @@ const QString DialectLang = QStringLiteral("27");
 const QString MandarinManVoice = QStringLiteral("30");
 
 platform::Picture RowLabelPicture(const QString& caption) {
-  return platform::Picture::Deferred(QSize(91, 35), [caption] {
-    QImage image(91, 35, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+  return platform::Picture::DeferredPainting(QSize(91, 35), [caption](QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(17);
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0xFF, 0xF0, 0xC0));
-    p.drawText(image.rect(), Qt::AlignVCenter | Qt::AlignLeft, caption);
-    p.end();
-    return image;
+    p.drawText(QRect(0, 0, 91, 35), Qt::AlignVCenter | Qt::AlignLeft, caption);
   });
 }
 
