@@ -184,13 +184,22 @@ bool WindowLink::ListenOn(const QString& name) {
 void WindowLink::Accept(QLocalServer& server) {
   std::weak_ptr<bool> alive = alive_;
   while (QLocalSocket* socket = server.nextPendingConnection()) {
-    auto read = [this, socket, alive] {
+    // A handler may process events, in which the sender hangs up: the socket goes only
+    // once no read of it is under way, never from under its own signal.
+    struct Reading {
+      int depth = 0;
+      bool hungUp = false;
+    };
+    auto reading = std::make_shared<Reading>();
+    auto read = [this, socket, alive, reading] {
+      ++reading->depth;
       if (!alive.expired()) ReadMessages(*socket);
+      if (--reading->depth == 0 && reading->hungUp) socket->deleteLater();
     };
     QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, read] {
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [read, reading] {
+      reading->hungUp = true;
       read();
-      socket->deleteLater();
     });
     read();
   }
