@@ -64,7 +64,9 @@ TEST(HideMode, F1HidesEverythingAndTheRestoredWindowGetsTheLoginTurnTimeBack) {
   EXPECT_FALSE(c.frmExit.form.Visible());
   EXPECT_FALSE(c.Information.Loaded);
   EXPECT_FALSE(c.Information.form.Visible());
-  ASSERT_TRUE(s.lobby.Receive(1));
+  // The lobby hears of the hide (other messages may reach it first).
+  while (Count(s.lobby.Numbers(), ScMinimize) == 0)
+    ASSERT_TRUE(s.lobby.Receive(s.lobby.Messages().size() + 1));
 
   // The player brings the window back, as the window manager restores it.
   c.play.TimeoutCount = 2;
