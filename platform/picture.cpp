@@ -25,23 +25,31 @@ Picture Picture::DeferredPainting(QSize size, std::function<void(QPainter&)> dra
 
 Picture Picture::Deferred(QSize size, std::function<QImage()> render) {
   Picture picture;
-  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}});
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}, {}});
+  return picture;
+}
+
+Picture Picture::Background(QSize size, std::function<QImage()> render) {
+  Picture picture;
+  picture.drawing_ = std::make_shared<const Drawing>(
+      Drawing{size, {}, {}, {}, std::async(std::launch::async, std::move(render))});
   return picture;
 }
 
 Picture Picture::Drawn(QSize size, std::function<void(QPainter&)> draw) {
   Picture picture;
-  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, {}, std::move(draw), {}});
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, {}, std::move(draw), {}, {}});
   return picture;
 }
 
 QImage Picture::Image() const {
   if (!drawing_) return image_;
-  if (drawing_->render) {
-    if (drawing_->kept.isNull()) drawing_->kept = drawing_->render();
-    return drawing_->kept;
-  }
-  return PaintedOnTransparent(drawing_->size, drawing_->draw);
+  if (drawing_->draw) return PaintedOnTransparent(drawing_->size, drawing_->draw);
+  if (drawing_->rendering.valid())
+    drawing_->kept = drawing_->rendering.get();
+  else if (drawing_->kept.isNull() && drawing_->render)
+    drawing_->kept = drawing_->render();
+  return drawing_->kept;
 }
 
 void Picture::Paint(QPainter& painter) const {
