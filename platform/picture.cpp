@@ -1,6 +1,9 @@
 #include "platform/picture.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include "platform/gif_file.h"
 
 namespace platform {
 
@@ -64,9 +67,16 @@ void Picture::Paint(QPainter& painter) const {
 }
 
 std::optional<Picture> LoadPicture(const QString& path) {
-  QImage image;
-  if (!image.load(path)) return std::nullopt;
-  return Picture(std::move(image));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  std::optional<QImage> image;
+  if (LooksLikeGif(bytes))
+    image = DecodeGif(bytes);
+  else if (QImage other = QImage::fromData(bytes); !other.isNull())
+    image = std::move(other);
+  if (!image) return std::nullopt;
+  return Picture(std::move(*image));
 }
 
 }  // namespace platform
