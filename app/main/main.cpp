@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <chrono>
+#include <future>
 
 #include "app/client.h"
 #include "app/first_paint.h"
@@ -17,9 +18,12 @@
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
-  platform::PrepareFonts();
+  // The fonts' configuration loads while the application starts: nothing measures or draws
+  // text before it is in place.
+  std::future<void> fonts = std::async(std::launch::async, platform::PrepareFonts);
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
+  fonts.get();
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   core::BlankSecretArguments(argc, argv);
