@@ -11,12 +11,14 @@
 #include "core/command_line.h"
 #include "core/startup.h"
 #include "platform/fonts.h"
+#include "platform/module_sound.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
-#include "platform/qt_sound.h"
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
+  // The audio stack loads on a thread of its own while Qt starts on this one.
+  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
   platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
@@ -30,7 +32,7 @@ int main(int argc, char* argv[]) {
   platform::RealProcess process;
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
-  platform::QtSoundDevice sound;
+  platform::ModuleSoundDevice sound(soundModule);
   Client client(
       {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
