@@ -12,14 +12,15 @@
 #include "core/command_line.h"
 #include "core/startup.h"
 #include "platform/fonts.h"
+#include "platform/module_sound.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
-#include "platform/qt_sound.h"
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
-  // The fonts' configuration loads while the application starts: nothing measures or draws
-  // text before it is in place.
+  // The audio stack and the fonts' configuration load on threads of their own while Qt
+  // starts on this one; nothing measures or draws text before the fonts are in place.
+  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
   std::future<void> fonts = std::async(std::launch::async, platform::PrepareFonts);
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
   platform::RealProcess process;
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
-  platform::QtSoundDevice sound;
+  platform::ModuleSoundDevice sound(soundModule);
   Client client(
       {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);
