@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <chrono>
+#include <future>
 
 #include "app/client.h"
 #include "app/first_paint.h"
@@ -17,11 +18,13 @@
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
-  // The audio stack loads on a thread of its own while Qt starts on this one.
+  // The audio stack and the fonts' configuration load on threads of their own while Qt
+  // starts on this one; nothing measures or draws text before the fonts are in place.
   platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
-  platform::PrepareFonts();
+  std::future<void> fonts = std::async(std::launch::async, platform::PrepareFonts);
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
+  fonts.get();
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   core::BlankSecretArguments(argc, argv);
