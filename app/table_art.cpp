@@ -5,26 +5,31 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+// The felt fills the whole window and takes a few milliseconds to paint: it is painted on a
+// worker while the window's controls are built, and the first paint waits for it.
 platform::Picture TableFelt(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  QPainter p(&image);
-  QRadialGradient felt(width / 2.0, height / 2.2, width * 0.7);
-  felt.setColorAt(0, QColor(0x1f, 0x8a, 0x5a));
-  felt.setColorAt(0.6, QColor(0x12, 0x6b, 0x44));
-  felt.setColorAt(1, QColor(0x0a, 0x45, 0x2c));
-  p.fillRect(image.rect(), felt);
-  // A fine weave so the felt does not look like a flat fill: every third row a shade
-  // lighter (solid rows blend far faster than a tiled pattern brush).
-  for (int y = 0; y < height; y += 3) p.fillRect(QRect(0, y, width, 1), QColor(255, 255, 255, 10));
-  // The wooden rim and the bar of player cards at the bottom.
-  const double s = width / 1024.0;
-  p.setPen(QPen(QColor(0x5a, 0x34, 0x16), 10 * s));
-  p.drawRect(QRectF(5 * s, 5 * s, width - 10 * s, height - 10 * s));
-  p.fillRect(QRectF(0, 650 * s, width, height - 650 * s), QColor(0x3b, 0x22, 0x10, 200));
-  p.setPen(QPen(QColor(0xd9, 0xb3, 0x6c), 2 * s));
-  p.drawLine(QPointF(0, 650 * s), QPointF(width, 650 * s));
-  p.end();
-  return platform::Picture(std::move(image));
+  return platform::Picture::Background(QSize(width, height), [width, height] {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    QRadialGradient felt(width / 2.0, height / 2.2, width * 0.7);
+    felt.setColorAt(0, QColor(0x1f, 0x8a, 0x5a));
+    felt.setColorAt(0.6, QColor(0x12, 0x6b, 0x44));
+    felt.setColorAt(1, QColor(0x0a, 0x45, 0x2c));
+    p.fillRect(image.rect(), felt);
+    // A fine weave so the felt does not look like a flat fill: every third row a shade
+    // lighter (solid rows blend far faster than a tiled pattern brush).
+    for (int y = 0; y < height; y += 3)
+      p.fillRect(QRect(0, y, width, 1), QColor(255, 255, 255, 10));
+    // The wooden rim and the bar of player cards at the bottom.
+    const double s = width / 1024.0;
+    p.setPen(QPen(QColor(0x5a, 0x34, 0x16), 10 * s));
+    p.drawRect(QRectF(5 * s, 5 * s, width - 10 * s, height - 10 * s));
+    p.fillRect(QRectF(0, 650 * s, width, height - 650 * s), QColor(0x3b, 0x22, 0x10, 200));
+    p.setPen(QPen(QColor(0xd9, 0xb3, 0x6c), 2 * s));
+    p.drawLine(QPointF(0, 650 * s), QPointF(width, 650 * s));
+    p.end();
+    return image;
+  });
 }
 
 platform::Picture ReadyMark(int size) {

@@ -20,6 +20,9 @@ Control::Control(Container& container, QWidget* widget, QWidget* viewport)
   top_ = widget->y();
   width_ = widget->width();
   height_ = widget->height();
+  // The control's geometry is the one it records: Qt is not to fit the widget to its
+  // contents when it is first shown (measuring text there costs start-up time).
+  widget->setAttribute(Qt::WA_Resized);
   widget->show();
 }
 

@@ -1,6 +1,9 @@
 #include "platform/picture.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include "platform/gif_file.h"
 
 namespace platform {
 
@@ -25,23 +28,31 @@ Picture Picture::DeferredPainting(QSize size, std::function<void(QPainter&)> dra
 
 Picture Picture::Deferred(QSize size, std::function<QImage()> render) {
   Picture picture;
-  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}});
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, std::move(render), {}, {}, {}});
+  return picture;
+}
+
+Picture Picture::Background(QSize size, std::function<QImage()> render) {
+  Picture picture;
+  picture.drawing_ = std::make_shared<const Drawing>(
+      Drawing{size, {}, {}, {}, std::async(std::launch::async, std::move(render))});
   return picture;
 }
 
 Picture Picture::Drawn(QSize size, std::function<void(QPainter&)> draw) {
   Picture picture;
-  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, {}, std::move(draw), {}});
+  picture.drawing_ = std::make_shared<const Drawing>(Drawing{size, {}, std::move(draw), {}, {}});
   return picture;
 }
 
 QImage Picture::Image() const {
   if (!drawing_) return image_;
-  if (drawing_->render) {
-    if (drawing_->kept.isNull()) drawing_->kept = drawing_->render();
-    return drawing_->kept;
-  }
-  return PaintedOnTransparent(drawing_->size, drawing_->draw);
+  if (drawing_->draw) return PaintedOnTransparent(drawing_->size, drawing_->draw);
+  if (drawing_->rendering.valid())
+    drawing_->kept = drawing_->rendering.get();
+  else if (drawing_->kept.isNull() && drawing_->render)
+    drawing_->kept = drawing_->render();
+  return drawing_->kept;
 }
 
 void Picture::Paint(QPainter& painter) const {
@@ -56,9 +67,16 @@ void Picture::Paint(QPainter& painter) const {
 }
 
 std::optional<Picture> LoadPicture(const QString& path) {
-  QImage image;
-  if (!image.load(path)) return std::nullopt;
-  return Picture(std::move(image));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  std::optional<QImage> image;
+  if (LooksLikeGif(bytes))
+    image = DecodeGif(bytes);
+  else if (QImage other = QImage::fromData(bytes); !other.isNull())
+    image = std::move(other);
+  if (!image) return std::nullopt;
+  return Picture(std::move(*image));
 }
 
 }  // namespace platform

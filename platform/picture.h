@@ -1,13 +1,15 @@
 #pragma once
 // A picture as controls and forms hold it: shared, cheap to copy, empty when none. Besides
 // plain pixels, a picture can be a drawing: one kept as pixels from its first use on (a
-// window that is never shown never holds them), or one painted straight onto its control
-// at every paint, which never holds pixels at all.
+// window that is never shown never holds them), one rendered on a worker thread while the
+// program goes on, or one painted straight onto its control at every paint, which never
+// holds pixels at all.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -22,6 +24,9 @@ class Picture {
 
   // Rendered by `render` when first painted or read, then kept.
   static Picture Deferred(QSize size, std::function<QImage()> render);
+  // Rendered by `render` on a worker thread from now on, then kept; the first paint or read
+  // waits for it. `render` runs beside the caller, so it may use nothing but its own captures.
+  static Picture Background(QSize size, std::function<QImage()> render);
   // Painted by `draw` onto a transparent image of `size` when first painted or read, then kept.
   static Picture DeferredPainting(QSize size, std::function<void(QPainter&)> draw);
   // Painted by `draw` onto a painter whose origin is the picture's top left corner, each
@@ -48,6 +53,7 @@ class Picture {
     std::function<QImage()> render;       // a deferred picture
     std::function<void(QPainter&)> draw;  // a drawn one
     mutable QImage kept;
+    mutable std::future<QImage> rendering;  // a background picture until its first use
   };
   std::shared_ptr<const Drawing> drawing_;
   QImage image_;

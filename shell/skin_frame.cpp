@@ -143,7 +143,6 @@ void DrawSkinFrame(Client& c) {
   minimise.ZOrder(0);
   m.LbMove.SetBackStyle(0);
   m.LbMove.Move(290 / 15.0, 0, minimise.Left() - 290 / 15.0, close.Height() + 50 / 15.0);
-  m.lcaption.SetAutoSize(true);
   m.lcaption.SetBackStyle(0);
   m.lcaption.SetFontName(QStringLiteral("宋体"));
   m.lcaption.SetFontSize(10.5);
@@ -151,6 +150,9 @@ void DrawSkinFrame(Client& c) {
   m.lcaption.Move(20, 25 / 15.0);
   m.lcaption.SetCaption(QStringLiteral("Dunmere麻将"));
   m.lcaption.SetForeColor(Qt::white);
+  // Sized once its font and caption are set: every font on the way there would be loaded
+  // and measured for nothing.
+  m.lcaption.SetAutoSize(true);
 }
 
 void ImgClose_Click(Client& c, int index) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <chrono>
+#include <future>
 
 #include "app/client.h"
 #include "app/first_paint.h"
@@ -11,15 +12,19 @@
 #include "core/command_line.h"
 #include "core/startup.h"
 #include "platform/fonts.h"
+#include "platform/module_sound.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
-#include "platform/qt_sound.h"
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
-  platform::PrepareFonts();
+  // The audio stack and the fonts' configuration load on threads of their own while Qt
+  // starts on this one; nothing measures or draws text before the fonts are in place.
+  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
+  std::future<void> fonts = std::async(std::launch::async, platform::PrepareFonts);
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
+  fonts.get();
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   core::BlankSecretArguments(argc, argv);
@@ -30,7 +35,7 @@ int main(int argc, char* argv[]) {
   platform::RealProcess process;
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
-  platform::QtSoundDevice sound;
+  platform::ModuleSoundDevice sound(soundModule);
   Client client(
       {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
   ConnectHandlers(client);

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/form.h"
@@ -102,7 +104,8 @@ TEST_F(ControlsTest, GrabDrawsBackgroundPictureChildrenAndTransparency) {
 }
 
 // A deferred picture is rendered once, when first painted or read, never for a hidden
-// control; a drawn one paints onto its control at every paint, within its own size.
+// control; a background one once, on a worker; a drawn one paints onto its control at every
+// paint, within its own size.
 TEST_F(ControlsTest, DrawingsRenderWhenFirstNeededOrAtEveryPaint) {
   int rendered = 0;
   const Picture deferred = Picture::Deferred(QSize(10, 10), [&rendered] {
@@ -123,6 +126,20 @@ TEST_F(ControlsTest, DrawingsRenderWhenFirstNeededOrAtEveryPaint) {
   EXPECT_EQ(deferred.Image().pixel(0, 0), QColor(Qt::red).rgb());
   EXPECT_EQ(rendered, 1);
   EXPECT_TRUE(hidden.GetPicture() == shown.GetPicture());
+
+  std::atomic<int> worked = 0;
+  std::thread::id worker;
+  const Picture background = Picture::Background(QSize(10, 10), [&] {
+    worker = std::this_thread::get_id();
+    ++worked;
+    return Solid(Qt::green, 10, 10).Image();
+  });
+  EXPECT_EQ(background.Size(), QSize(10, 10));
+  shown.SetPicture(background);
+  EXPECT_EQ(PixelAt(25, 25), QColor(Qt::green).rgb());
+  EXPECT_EQ(background.Image().pixel(9, 9), QColor(Qt::green).rgb());
+  EXPECT_EQ(worked, 1);
+  EXPECT_NE(worker, std::this_thread::get_id());
 
   int drawn = 0;
   form.SetPicture(Picture::Drawn(QSize(100, 40), [&drawn](QPainter& p) {

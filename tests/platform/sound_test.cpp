@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/qt_sound.h"
+#include "platform/module_sound.h"
 #include "platform/recording_sound.h"
 #include "platform/wav_file.h"
 
@@ -148,9 +148,47 @@ TEST_F(SoundFiles, RecordingDeviceFailsWhatItIsToldToFailAndWhatNeedsABuffer) {
 }
 
 TEST(QtSound, GainIsTenToTheAttenuationOverTwoThousand) {
-  EXPECT_DOUBLE_EQ(platform::QtSoundDevice::GainOf(0), 1.0);
-  EXPECT_NEAR(platform::QtSoundDevice::GainOf(-2000), 0.1, 1e-12);
-  EXPECT_NEAR(platform::QtSoundDevice::GainOf(-3000), 0.0316228, 1e-6);
+  EXPECT_DOUBLE_EQ(platform::GainOf(0), 1.0);
+  EXPECT_NEAR(platform::GainOf(-2000), 0.1, 1e-12);
+  EXPECT_NEAR(platform::GainOf(-3000), 0.0316228, 1e-6);
+}
+
+// Without a loadable module the device is that of a machine without an audio output, and
+// the reason is said once however often the client tries.
+TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
+  QTemporaryDir noEntry, notALibrary;
+  ASSERT_TRUE(QFile::copy(DUNMERE_SCRIPTED_ITEM_PLUGIN, noEntry.filePath("dunmere-sound.so")));
+  QFile garbage(notALibrary.filePath("dunmere-sound.so"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write(QByteArray(256, 'x'));
+  garbage.close();
+  struct Case {
+    const char* what;
+    QString folder;
+    const char* reason;
+  } cases[] = {
+      {"no module", dir.path(), "dunmere-sound.so: cannot open shared object file"},
+      {"not a library", notALibrary.path(), "invalid ELF header"},
+      {"no entry point", noEntry.path(), "DunmereCreateSoundDevice"},
+  };
+  for (const Case& c : cases) {
+    platform::SoundModule module(c.folder.toStdString());
+    platform::ModuleSoundDevice sound(module);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound.Open()) << c.what;
+    EXPECT_FALSE(sound.Open()) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("sound: the sound module could not be loaded: ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what;
+    EXPECT_FALSE(sound.Load(wav)) << c.what;
+    EXPECT_FALSE(sound.HasBuffer()) << c.what;
+    EXPECT_FALSE(sound.Play(false)) << c.what;
+    EXPECT_FALSE(sound.Stop()) << c.what;
+    EXPECT_FALSE(sound.Rewind()) << c.what;
+    EXPECT_FALSE(sound.SetVolume(0)) << c.what;
+    EXPECT_TRUE(sound.Release()) << c.what;  // no buffer, nothing to do
+  }
 }
 
 // Runs our generator once into a folder of its own for the tests below.
@@ -195,10 +233,12 @@ TEST_F(GeneratedSounds, HoldTheFilesTheClientAsksForAsShortMonoPcm) {
             platform::ReadWavFile(Path("dunmere/v27101312.wav"))->pcm);
 }
 
-// Plays through the machine's audio output when there is one; without one, opening fails at
-// once and nothing can be loaded.
+// Plays through the sound module's device on the machine's audio output when there is one;
+// without one, opening fails at once and nothing can be loaded.
 TEST_F(GeneratedSounds, PlayThroughTheQtDeviceOrFailToOpenQuickly) {
-  platform::QtSoundDevice sound;
+  platform::SoundModule module(DUNMERE_BUILD_DIR);
+  ASSERT_TRUE(module.NewDevice()) << "the module is built beside the program";
+  platform::ModuleSoundDevice sound(module);
   QElapsedTimer opening;
   opening.start();
   const bool opened = sound.Open();

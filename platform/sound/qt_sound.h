@@ -1,6 +1,6 @@
 #pragma once
-// The sound device on Qt Multimedia: the default audio output, one decoded WAV buffer
-// pulled by an audio sink.
+// The sound device on Qt Multimedia, inside the sound module: the default audio output, one
+// decoded WAV buffer pulled by an audio sink.
 
 #include <QAudioDevice>
 #include <memory>
@@ -25,9 +25,6 @@ class QtSoundDevice final : public SoundDevice {
   bool Stop() override;
   bool Rewind() override;
   bool SetVolume(int hundredthsDb) override;
-
-  // Linear gain for an attenuation in hundredths of a decibel: 10^(v / 2000).
-  static double GainOf(int hundredthsDb);
 
  private:
   class PcmSource;

@@ -1,13 +1,13 @@
-#include "platform/qt_sound.h"
+#include "platform/sound/qt_sound.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
+#include "platform/sound_module.h"
 #include "platform/wav_file.h"
 
 namespace platform {
@@ -68,8 +68,6 @@ QAudioFormat::SampleFormat SampleFormatOf(int bitsPerSample) {
 
 QtSoundDevice::QtSoundDevice() = default;
 QtSoundDevice::~QtSoundDevice() = default;
-
-double QtSoundDevice::GainOf(int hundredthsDb) { return std::pow(10.0, hundredthsDb / 2000.0); }
 
 bool QtSoundDevice::Open() {
   if (device_) return true;

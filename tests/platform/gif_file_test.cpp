@@ -1,0 +1,95 @@
+#include "platform/gif_file.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <vector>
+
+#include "platform/resources.h"
+#include "resources/catalogue.h"
+
+namespace {
+
+using platform::DecodeGif;
+
+// A GIF written with giflib: a screen of `screen` pixels and one frame of four colours at
+// `frame`, each pixel's index its x + y (mod 4); index 3 is transparent when `transparent`.
+QByteArray WriteGif(QSize screen, QRect frame, bool transparent) {
+  QByteArray out;
+  int error = 0;
+  GifFileType* gif = EGifOpen(
+      &out,
+      [](GifFileType* g, const GifByteType* bytes, int n) {
+        static_cast<QByteArray*>(g->UserData)->append(reinterpret_cast<const char*>(bytes), n);
+        return n;
+      },
+      &error);
+  const GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
+  ColorMapObject* map = GifMakeMapObject(4, colours);
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, screen.width(), screen.height(), 2, 0, map);
+  if (transparent) {
+    GraphicsControlBlock control{};
+    control.TransparentColor = 3;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension);
+  }
+  EGifPutImageDesc(gif, frame.x(), frame.y(), frame.width(), frame.height(), false, nullptr);
+  for (int y = 0; y < frame.height(); ++y) {
+    std::vector<GifPixelType> row(frame.width());
+    for (int x = 0; x < frame.width(); ++x) row[x] = static_cast<GifPixelType>((x + y) % 4);
+    EGifPutLine(gif, row.data(), frame.width());
+  }
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(map);
+  return out;
+}
+
+// Qt's own decoder is the yardstick: the same pixels, transparent ones alike whatever
+// colour they carry.
+TEST(GifFile, EveryTablePictureDecodesAsQtDecodesIt) {
+  for (const resources::Picture& picture : resources::Catalogue) {
+    const QByteArray bytes = *platform::LoadResData(picture.id, u"GIF");
+    const std::optional<QImage> ours = DecodeGif(bytes);
+    ASSERT_TRUE(ours) << picture.id;
+    const QImage theirs = QImage::fromData(bytes, "GIF").convertToFormat(QImage::Format_ARGB32);
+    const QImage mine = ours->convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(mine.size(), theirs.size()) << picture.id;
+    for (int y = 0; y < mine.height(); ++y)
+      for (int x = 0; x < mine.width(); ++x) {
+        const QRgb a = mine.pixel(x, y), b = theirs.pixel(x, y);
+        if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+        ASSERT_EQ(a, b) << picture.id << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(GifFile, AFrameIsClippedToItsScreenAndTransparencyKept) {
+  const std::optional<QImage> image = DecodeGif(WriteGif({4, 3}, {2, 1, 4, 4}, true));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->size(), QSize(4, 3));
+  EXPECT_EQ(image->format(), QImage::Format_ARGB32);
+  EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);  // outside the frame
+  EXPECT_EQ(image->pixel(2, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(image->pixel(3, 1), qRgb(0, 255, 0));
+  EXPECT_EQ(image->pixel(3, 2), qRgb(0, 0, 255));
+  const std::optional<QImage> opaque = DecodeGif(WriteGif({4, 4}, {0, 0, 4, 4}, false));
+  ASSERT_TRUE(opaque);
+  EXPECT_EQ(opaque->format(), QImage::Format_RGB32);
+  EXPECT_EQ(opaque->pixel(3, 0), qRgb(9, 9, 9));
+}
+
+TEST(GifFile, RefusesWhatIsNoWholeGifOfASensibleSize) {
+  const QByteArray good = WriteGif({16, 16}, {0, 0, 16, 16}, true);
+  ASSERT_TRUE(DecodeGif(good));
+  for (qsizetype n = 0; n < good.size() - 1; ++n) EXPECT_FALSE(DecodeGif(good.left(n))) << n;
+  EXPECT_FALSE(DecodeGif(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+  QByteArray huge = good;
+  huge[6] = huge[7] = huge[8] = huge[9] = '\xff';  // a 65535 x 65535 screen
+  EXPECT_FALSE(DecodeGif(huge));
+}
+
+}  // namespace
