@@ -8,11 +8,13 @@
 
 namespace platform {
 
-// The first image of a GIF: ARGB32 when it has a transparent colour, RGB32 otherwise, at
-// the size of the GIF's screen; pixels the image does not cover are transparent. Nothing
-// when the bytes are not a whole GIF or the picture is larger than any the table shows.
-std::optional<QImage> DecodeGif(QByteArrayView bytes);
-
+// Whether the bytes begin as a GIF file does.
 bool LooksLikeGif(QByteArrayView bytes);
+
+// The first image of a GIF at the size of the GIF's screen: ARGB32 when it has a transparent
+// colour, RGB32 otherwise. Pixels the image does not cover show the background (transparent,
+// or the screen's background colour). Nothing when the bytes hold no whole first image or the
+// picture is larger than any the table shows.
+std::optional<QImage> DecodeGif(QByteArrayView bytes);
 
 }  // namespace platform

@@ -66,15 +66,17 @@ void Picture::Paint(QPainter& painter) const {
   }
 }
 
+std::optional<QImage> DecodePicture(QByteArrayView bytes) {
+  if (LooksLikeGif(bytes)) return DecodeGif(bytes);
+  QImage image = QImage::fromData(bytes);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
 std::optional<Picture> LoadPicture(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  std::optional<QImage> image;
-  if (LooksLikeGif(bytes))
-    image = DecodeGif(bytes);
-  else if (QImage other = QImage::fromData(bytes); !other.isNull())
-    image = std::move(other);
+  std::optional<QImage> image = DecodePicture(file.readAll());
   if (!image) return std::nullopt;
   return Picture(std::move(*image));
 }

@@ -5,6 +5,7 @@
 // program goes on, or one painted straight onto its control at every paint, which never
 // holds pixels at all.
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -59,6 +60,9 @@ class Picture {
   QImage image_;
 };
 
+// The picture the bytes of a picture file hold (GIFs through giflib, other formats through
+// Qt); nullopt when they hold none.
+std::optional<QImage> DecodePicture(QByteArrayView bytes);
 // The picture in the file at `path`; nullopt when it is missing or not a picture.
 std::optional<Picture> LoadPicture(const QString& path);
 

@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "core/frames.h"
 #include "core/general.h"
+#include "platform/picture.h"
 #include "platform/runtime_error.h"
 #include "results/drawn_sheet.h"
 #include "results/item_notices.h"
@@ -63,7 +64,7 @@ void SkippedOnFailure(F&& call) {
 
 platform::Picture PictureOf(const Variant& v) {
   if (v.type() != Type::Picture || v.Data().isEmpty()) return {};
-  return platform::Picture(QImage::fromData(v.Data()));
+  return platform::Picture(platform::DecodePicture(v.Data()).value_or(QImage()));
 }
 
 // The box layout is usable only when every part of it is complete.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QStringList>
 #include <chrono>
-#include <future>
 
 #include "app/client.h"
 #include "app/first_paint.h"
@@ -18,13 +17,12 @@
 #include "platform/web_browser.h"
 
 int main(int argc, char* argv[]) {
-  // The audio stack and the fonts' configuration load on threads of their own while Qt
-  // starts on this one; nothing measures or draws text before the fonts are in place.
-  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
-  std::future<void> fonts = std::async(std::launch::async, platform::PrepareFonts);
+  platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
-  fonts.get();
+  // The audio stack loads on a thread of its own while the window is built. Not before: the
+  // loader opens one library at a time, and the application loads its platform plug-in.
+  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   core::BlankSecretArguments(argc, argv);

@@ -66,6 +66,21 @@ TEST_F(ControlsTest, FractionalGeometryIsKeptAndPaintedRounded) {
   EXPECT_EQ(img.Widget()->width(), 0);
 }
 
+// A control shown before it is placed is as large as it says: the widget is not fitted to
+// its contents behind the control's back (a label with a long caption stays at the size
+// the control reports, and a caption set later does not grow it).
+TEST_F(ControlsTest, AControlShownUnplacedKeepsTheSizeItReports) {
+  Label label(form);
+  label.SetCaption(QStringLiteral("a caption far wider than a new control"));
+  ListBox list(form);
+  list.AddItem(QStringLiteral("a line"));
+  for (Control* control : std::initializer_list<Control*>{&label, &list}) {
+    EXPECT_TRUE(control->Widget()->isVisible());
+    EXPECT_EQ(control->Widget()->width(), qRound(control->Width()));
+    EXPECT_EQ(control->Widget()->height(), qRound(control->Height()));
+  }
+}
+
 TEST_F(ControlsTest, ImageTakesThePictureSizeUnlessStretched) {
   Image img(form);
   img.Move(5, 5, 50, 50);

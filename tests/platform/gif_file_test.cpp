@@ -76,10 +76,27 @@ TEST(GifFile, AFrameIsClippedToItsScreenAndTransparencyKept) {
   EXPECT_EQ(image->pixel(2, 1), qRgb(255, 0, 0));
   EXPECT_EQ(image->pixel(3, 1), qRgb(0, 255, 0));
   EXPECT_EQ(image->pixel(3, 2), qRgb(0, 0, 255));
-  const std::optional<QImage> opaque = DecodeGif(WriteGif({4, 4}, {0, 0, 4, 4}, false));
+  // An opaque picture shows the screen's background colour (index 0, red) where its image
+  // does not reach.
+  const std::optional<QImage> opaque = DecodeGif(WriteGif({5, 4}, {0, 0, 4, 4}, false));
   ASSERT_TRUE(opaque);
   EXPECT_EQ(opaque->format(), QImage::Format_RGB32);
   EXPECT_EQ(opaque->pixel(3, 0), qRgb(9, 9, 9));
+  EXPECT_EQ(opaque->pixel(4, 3), qRgb(255, 0, 0));
+}
+
+// Only the first image counts: a file cut off after it still shows, and what follows it is
+// never decoded, however large it claims to be.
+TEST(GifFile, TheFirstImageIsAllThatIsRead) {
+  QByteArray gif = WriteGif({8, 8}, {0, 0, 8, 8}, false);
+  ASSERT_EQ(gif.back(), ';');
+  gif.chop(1);  // no trailer
+  const std::optional<QImage> cut = DecodeGif(gif);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->pixel(1, 0), qRgb(0, 255, 0));
+  // A second image of 60000 x 60000 whose data never comes.
+  gif.append("\x2c\0\0\0\0\x60\xea\x60\xea\0", 10);
+  EXPECT_TRUE(DecodeGif(gif));
 }
 
 TEST(GifFile, RefusesWhatIsNoWholeGifOfASensibleSize) {
@@ -90,6 +107,12 @@ TEST(GifFile, RefusesWhatIsNoWholeGifOfASensibleSize) {
   QByteArray huge = good;
   huge[6] = huge[7] = huge[8] = huge[9] = '\xff';  // a 65535 x 65535 screen
   EXPECT_FALSE(DecodeGif(huge));
+  // A first image of 60000 x 60000 on a small screen is refused before its data is read.
+  EXPECT_FALSE(
+      DecodeGif(QByteArray("GIF89a\x10\0\x10\0\x80\0\0"
+                           "\0\0\0\xff\xff\xff"
+                           "\x2c\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;",
+                           35)));
 }
 
 }  // namespace
