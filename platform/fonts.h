@@ -5,8 +5,7 @@ namespace platform {
 
 // A CJK face is a large file and every face the client draws with stays mapped: bold CJK
 // text is drawn by emboldening the regular face, so one CJK face serves all the text.
-// Call before the first text is measured, before or while the QApplication is created (it
-// touches fontconfig only); without fontconfig's help nothing changes.
+// Call before the QApplication is created; without fontconfig's help nothing changes.
 void PrepareFonts();
 
 }  // namespace platform

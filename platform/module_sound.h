@@ -1,8 +1,8 @@
 #pragma once
 // The sound device the program plays through: the sound module's device on Qt Multimedia.
 // The module and the audio libraries it needs are opened on a thread of their own while the
-// program starts Qt; without the module the device is that of a machine without an audio
-// output.
+// program builds its window; without the module the device is that of a machine without an
+// audio output.
 
 #include <memory>
 #include <string>
