@@ -2,18 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <QDir>
+#include <QFile>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace platform {
 
-SoundModule::SoundModule(const std::string& folder) {
-  if (folder.empty()) {
-    error_ = "the program's folder is unknown";
-    return;
-  }
-  const std::string path = (std::filesystem::path(folder) / SoundModuleFile).string();
+SoundModule::SoundModule(const QString& folder) {
+  const std::string path = QFile::encodeName(QDir(folder).filePath(SoundModuleFile)).toStdString();
   opening_ = std::thread([this, path] {
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     // dlerror is per thread, so the reason is taken here.
@@ -23,12 +19,6 @@ SoundModule::SoundModule(const std::string& folder) {
 
 SoundModule::~SoundModule() {
   if (opening_.joinable()) opening_.join();
-}
-
-std::string SoundModule::ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : program.parent_path().string();
 }
 
 void SoundModule::Resolve() {

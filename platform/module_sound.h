@@ -4,6 +4,7 @@
 // program builds its window; without the module the device is that of a machine without an
 // audio output.
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,13 +19,10 @@ namespace platform {
 // unloaded.
 class SoundModule {
  public:
-  explicit SoundModule(const std::string& folder);
+  explicit SoundModule(const QString& folder);
   ~SoundModule();
   SoundModule(const SoundModule&) = delete;
   SoundModule& operator=(const SoundModule&) = delete;
-
-  // The folder of the running program, known before Qt starts; empty if it cannot be read.
-  static std::string ProgramFolder();
 
   // Waits for the opening to end and makes a device of the module; null when the module could
   // not be loaded, which is said once on stderr.

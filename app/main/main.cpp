@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The audio stack loads on a thread of its own while the window is built. Not before: the
   // loader opens one library at a time, and the application loads its platform plug-in.
-  platform::SoundModule soundModule(platform::SoundModule::ProgramFolder());
+  const QString appDir = QCoreApplication::applicationDirPath();
+  platform::SoundModule soundModule(appDir);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   core::BlankSecretArguments(argc, argv);
@@ -34,8 +35,7 @@ int main(int argc, char* argv[]) {
   platform::QtDialogs dialogs;
   platform::QtScreen screen;
   platform::ModuleSoundDevice sound(soundModule);
-  Client client(
-      {clock, random, process, dialogs, screen, sound, QCoreApplication::applicationDirPath()});
+  Client client({clock, random, process, dialogs, screen, sound, appDir});
   ConnectHandlers(client);
   Screenshots screenshots(client);
   FirstPaintProbe firstPaint(client.main.form.Widget());

@@ -172,7 +172,7 @@ TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
       {"no entry point", noEntry.path(), "DunmereCreateSoundDevice"},
   };
   for (const Case& c : cases) {
-    platform::SoundModule module(c.folder.toStdString());
+    platform::SoundModule module(c.folder);
     platform::ModuleSoundDevice sound(module);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(sound.Open()) << c.what;
@@ -236,7 +236,7 @@ TEST_F(GeneratedSounds, HoldTheFilesTheClientAsksForAsShortMonoPcm) {
 // Plays through the sound module's device on the machine's audio output when there is one;
 // without one, opening fails at once and nothing can be loaded.
 TEST_F(GeneratedSounds, PlayThroughTheQtDeviceOrFailToOpenQuickly) {
-  platform::SoundModule module(DUNMERE_BUILD_DIR);
+  platform::SoundModule module(QStringLiteral(DUNMERE_BUILD_DIR));
   ASSERT_TRUE(module.NewDevice()) << "the module is built beside the program";
   platform::ModuleSoundDevice sound(module);
   QElapsedTimer opening;
