@@ -220,6 +220,54 @@ TEST(Toolbar, ResultWindowsAreBuiltWhenFirstShownAndThenAnswerClicks) {
   EXPECT_FALSE(c.Score->form.Visible());
 }
 
+// A start through the login and the seating builds none of the windows that wait for the
+// player; each is built by its first use and answers its own controls at once.
+TEST(Toolbar, WindowsBesideTheTableAreBuiltWhenFirstUsed) {
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  t.Serve(LoggedInAtFullTable);
+  t.Start(t.DirectLine(QStringLiteral("me")));
+  Client& c = *t.client;
+  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  t.Ticks(4);
+  EXPECT_EQ(c.talk.IfBuilt(), nullptr);
+  EXPECT_EQ(c.huifu.IfBuilt(), nullptr);
+  EXPECT_EQ(c.VosSet.IfBuilt(), nullptr);
+  EXPECT_EQ(c.Information.IfBuilt(), nullptr);
+  EXPECT_EQ(c.frmExit.IfBuilt(), nullptr);
+  EXPECT_EQ(c.frmOtherExit.IfBuilt(), nullptr);
+
+  struct Case {
+    const char* name;
+    std::function<void(Client&)> open;
+    std::function<platform::Form*(Client&)> built;
+    std::function<void(Client&)> close;  // a control on the window itself
+  };
+  const Case cases[] = {
+      {"chat log", [](Client& c) { ui::Click(c.main.AnNiu.at(1)); },
+       [](Client& c) { return c.talk.IfBuilt() ? &c.talk->form : nullptr; },
+       [](Client& c) { ui::Click(c.talk->Label1); }},
+      {"quick phrases", [](Client& c) { ui::Click(c.main.imgword1); },
+       [](Client& c) { return c.huifu.IfBuilt() ? &c.huifu->form : nullptr; },
+       [](Client& c) { ui::Click(c.huifu->Label1); }},
+      {"sound settings", [](Client& c) { ui::Click(c.main.AnNiu.at(3)); },
+       [](Client& c) { return c.VosSet.IfBuilt() ? &c.VosSet->form : nullptr; },
+       [](Client& c) { ui::Click(c.VosSet->Command1.at(0)); }},
+      {"exit dialog", [](Client& c) { ui::Click(c.main.AnNiu.at(8)); },
+       [](Client& c) { return c.frmExit.IfBuilt() ? &c.frmExit->form : nullptr; },
+       [](Client& c) { ui::Click(c.frmExit->pbCancel); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.open(c);
+    platform::Form* window = k.built(c);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Visible());
+    k.close(c);
+    EXPECT_FALSE(window->Visible());
+  }
+}
+
 TEST(Toolbar, HoverPicturesComeAndGoWithThePointer) {
   Table s;
   Client& c = s.c;
