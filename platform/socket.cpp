@@ -226,11 +226,9 @@ void Winsock::ConnectNext() {
       lastConnectErrno_ = errno;
       continue;
     }
-    int r;
-    do {
-      r = ::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&e.address), e.length);
-    } while (r < 0 && errno == EINTR);
-    if (r == 0 || errno == EINPROGRESS) {
+    // An interrupted connect goes on in the background like one in progress.
+    if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&e.address), e.length) == 0 ||
+        errno == EINPROGRESS || errno == EINTR) {
       // Even a connect that is done at once is reported from the event loop.
       fd_ = std::move(fd);
       writing_ =

@@ -10,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QtEndian>
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
