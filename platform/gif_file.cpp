@@ -61,39 +61,71 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return rows;
 }
 
+// A GIF read up to the pixels of its first image: its header, the extensions before that
+// image and the image's descriptor. Only the first image is read, record by record, so
+// nothing is decoded or allocated for the images after it and a file cut off after the first
+// image still shows.
+class FirstImage {
+ public:
+  explicit FirstImage(QByteArrayView bytes) : reader_{bytes} {
+    if (!LooksLikeGif(bytes)) return;
+    int error = 0;
+    gif_.reset(DGifOpen(&reader_, Read, &error));
+    if (!gif_) return;
+    for (;;) {
+      GifRecordType record = UNDEFINED_RECORD_TYPE;
+      if (DGifGetRecordType(gif_.get(), &record) != GIF_OK) return;
+      if (record == IMAGE_DESC_RECORD_TYPE) break;
+      if (record != EXTENSION_RECORD_TYPE || !ReadExtensions(gif_.get(), transparent_)) return;
+    }
+    if (DGifGetImageDesc(gif_.get()) != GIF_OK) return;
+    const GifImageDesc& desc = gif_->Image;
+    if (desc.Width <= 0 || desc.Height <= 0 || desc.Width > MaxSide || desc.Height > MaxSide)
+      return;
+    colours_ = desc.ColorMap ? desc.ColorMap : gif_->SColorMap;
+    // A screen of no size is the first image's size.
+    size_ = QSize(gif_->SWidth > 0 ? gif_->SWidth : desc.Left + desc.Width,
+                  gif_->SHeight > 0 ? gif_->SHeight : desc.Top + desc.Height);
+    ok_ = colours_ && size_.width() <= MaxSide && size_.height() <= MaxSide;
+  }
+  FirstImage(const FirstImage&) = delete;  // giflib keeps a pointer to the reader
+  FirstImage& operator=(const FirstImage&) = delete;
+
+  bool ok() const { return ok_; }
+  GifFileType* gif() const { return gif_.get(); }
+  const ColorMapObject& colours() const { return *colours_; }
+  QSize size() const { return size_; }
+  int transparent() const { return transparent_; }
+
+ private:
+  Reader reader_;
+  std::unique_ptr<GifFileType, GifCloser> gif_;
+  const ColorMapObject* colours_ = nullptr;
+  QSize size_;
+  int transparent_ = NO_TRANSPARENT_COLOR;
+  bool ok_ = false;
+};
+
 }  // namespace
 
 bool LooksLikeGif(QByteArrayView bytes) {
   return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
 }
 
-std::optional<QImage> DecodeGif(QByteArrayView bytes) {
-  if (!LooksLikeGif(bytes)) return std::nullopt;
-  Reader reader{bytes};
-  int error = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, Read, &error));
-  if (!gif) return std::nullopt;
+std::optional<QSize> GifSize(QByteArrayView bytes) {
+  const FirstImage first(bytes);
+  if (!first.ok()) return std::nullopt;
+  return first.size();
+}
 
-  // Only the first image is read, record by record, so nothing is decoded or allocated for
-  // the images after it and a file cut off after the first image still shows.
-  int transparent = NO_TRANSPARENT_COLOR;
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &record) != GIF_OK) return std::nullopt;
-    if (record == IMAGE_DESC_RECORD_TYPE) break;
-    if (record != EXTENSION_RECORD_TYPE || !ReadExtensions(gif.get(), transparent))
-      return std::nullopt;
-  }
-  if (DGifGetImageDesc(gif.get()) != GIF_OK) return std::nullopt;
+std::optional<QImage> DecodeGif(QByteArrayView bytes) {
+  const FirstImage first(bytes);
+  if (!first.ok()) return std::nullopt;
+  GifFileType* gif = first.gif();
   const GifImageDesc& desc = gif->Image;
-  if (desc.Width <= 0 || desc.Height <= 0 || desc.Width > MaxSide || desc.Height > MaxSide)
-    return std::nullopt;
-  const ColorMapObject* colours = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-  if (!colours) return std::nullopt;
-  // A screen of no size is the first image's size.
-  const int width = gif->SWidth > 0 ? gif->SWidth : desc.Left + desc.Width;
-  const int height = gif->SHeight > 0 ? gif->SHeight : desc.Top + desc.Height;
-  if (width > MaxSide || height > MaxSide) return std::nullopt;
+  const ColorMapObject* colours = &first.colours();
+  const int width = first.size().width(), height = first.size().height();
+  const int transparent = first.transparent();
 
   const bool transparency = transparent >= 0 && transparent < colours->ColorCount;
   QImage image(width, height, transparency ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -111,7 +143,7 @@ std::optional<QImage> DecodeGif(QByteArrayView bytes) {
 
   std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
   for (const int row : RowOrder(desc.Height, desc.Interlace)) {
-    if (DGifGetLine(gif.get(), line.data(), desc.Width) != GIF_OK) return std::nullopt;
+    if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return std::nullopt;
     const int y = desc.Top + row;
     if (y < 0 || y >= height) continue;  // the part of the image off the screen is cut off
     auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <optional>
 
 namespace platform {
@@ -16,5 +17,9 @@ bool LooksLikeGif(QByteArrayView bytes);
 // or the screen's background colour). Nothing when the bytes hold no whole first image or the
 // picture is larger than any the table shows.
 std::optional<QImage> DecodeGif(QByteArrayView bytes);
+// The size DecodeGif gives the bytes, read from the header and the first image's descriptor
+// alone; nothing when those already show it would give no picture. Pixel data that is cut
+// off or damaged is not seen here.
+std::optional<QSize> GifSize(QByteArrayView bytes);
 
 }  // namespace platform

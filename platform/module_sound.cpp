@@ -2,28 +2,41 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaObject>
 #include <cstdio>
+
+#include "platform/wav_file.h"
 
 namespace platform {
 
-SoundModule::SoundModule(const QString& folder) {
-  const std::string path = QFile::encodeName(QDir(folder).filePath(SoundModuleFile)).toStdString();
-  opening_ = std::thread([this, path] {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    // dlerror is per thread, so the reason is taken here.
-    if (!handle_) error_ = dlerror();
-  });
-}
+SoundModule::SoundModule(const QString& folder)
+    : path_(QFile::encodeName(QDir(folder).filePath(SoundModuleFile)).toStdString()) {}
 
 SoundModule::~SoundModule() {
   if (opening_.joinable()) opening_.join();
 }
 
+void SoundModule::Start(std::function<void()> opened) {
+  if (started_) return;
+  started_ = true;
+  opening_ = std::thread([this, opened = std::move(opened)] {
+    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // dlerror is per thread, so the reason is taken here.
+    if (!handle_) error_ = dlerror();
+    if (QCoreApplication* app = QCoreApplication::instance(); app && opened)
+      QMetaObject::invokeMethod(app, opened, Qt::QueuedConnection);
+  });
+}
+
+bool SoundModule::Present() const { return QFile::exists(QFile::decodeName(path_.c_str())); }
+
 void SoundModule::Resolve() {
   resolved_ = true;
-  if (opening_.joinable()) opening_.join();
+  if (!started_) Start({});
+  opening_.join();
   if (handle_) {
     create_ = reinterpret_cast<CreateSoundDeviceFunction>(dlsym(handle_, CreateSoundDevice));
     if (!create_) error_ = dlerror();
@@ -40,19 +53,79 @@ std::unique_ptr<SoundDevice> SoundModule::NewDevice() {
 ModuleSoundDevice::ModuleSoundDevice(SoundModule& module) : module_(module) {}
 ModuleSoundDevice::~ModuleSoundDevice() = default;
 
+void ModuleSoundDevice::StartOpening() {
+  module_.Start([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.lock()) FinishOpening();
+  });
+}
+
+void ModuleSoundDevice::FinishOpening() {
+  if (ready_) return;
+  ready_ = true;
+  if (!asked_.open) return;  // Open, when it comes, makes the device
+  device_ = module_.NewDevice();
+  if (!device_ || !device_->Open() || asked_.file.isEmpty() || !device_->Load(asked_.file)) return;
+  device_->SetVolume(asked_.volume);
+  if (asked_.playing) device_->Play(asked_.looping);
+}
+
 bool ModuleSoundDevice::Open() {
+  // Without a module file the answer is known at once.
+  if (!ready_ && !module_.Present()) ready_ = true;
+  if (!ready_) {
+    asked_.open = true;
+    return true;
+  }
   if (!device_) device_ = module_.NewDevice();
   return device_ && device_->Open();
 }
 
-bool ModuleSoundDevice::Load(const QString& path) { return device_ && device_->Load(path); }
-bool ModuleSoundDevice::HasBuffer() const { return device_ && device_->HasBuffer(); }
-bool ModuleSoundDevice::Release() { return !device_ || device_->Release(); }
-bool ModuleSoundDevice::Play(bool looping) { return device_ && device_->Play(looping); }
-bool ModuleSoundDevice::Stop() { return device_ && device_->Stop(); }
-bool ModuleSoundDevice::Rewind() { return device_ && device_->Rewind(); }
+bool ModuleSoundDevice::Load(const QString& path) {
+  if (ready_) return device_ && device_->Load(path);
+  Release();
+  if (!asked_.open || !ReadWavFile(path)) return false;
+  asked_.file = path;
+  asked_.volume = MaxVolume;
+  asked_.looping = false;
+  return true;
+}
+
+bool ModuleSoundDevice::HasBuffer() const {
+  return ready_ ? device_ && device_->HasBuffer() : !asked_.file.isEmpty();
+}
+
+bool ModuleSoundDevice::Release() {
+  if (ready_) return !device_ || device_->Release();
+  asked_.file.clear();
+  asked_.playing = false;
+  return true;
+}
+
+bool ModuleSoundDevice::Play(bool looping) {
+  if (ready_) return device_ && device_->Play(looping);
+  if (asked_.file.isEmpty()) return false;
+  asked_.playing = true;
+  asked_.looping = looping;
+  return true;
+}
+
+bool ModuleSoundDevice::Stop() {
+  if (ready_) return device_ && device_->Stop();
+  if (asked_.file.isEmpty()) return false;
+  asked_.playing = false;
+  return true;
+}
+
+bool ModuleSoundDevice::Rewind() {
+  if (ready_) return device_ && device_->Rewind();
+  return !asked_.file.isEmpty();  // nothing has played yet
+}
+
 bool ModuleSoundDevice::SetVolume(int hundredthsDb) {
-  return device_ && device_->SetVolume(hundredthsDb);
+  if (ready_) return device_ && device_->SetVolume(hundredthsDb);
+  if (asked_.file.isEmpty() || !ValidVolume(hundredthsDb)) return false;
+  asked_.volume = hundredthsDb;
+  return true;
 }
 
 }  // namespace platform

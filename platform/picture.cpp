@@ -76,7 +76,20 @@ std::optional<QImage> DecodePicture(QByteArrayView bytes) {
 std::optional<Picture> LoadPicture(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  std::optional<QImage> image = DecodePicture(file.readAll());
+  QByteArray bytes = file.readAll();
+  if (LooksLikeGif(bytes)) {
+    // Read now, decoded when first shown: most pictures are loaded into controls the
+    // window does not show yet. Pixel data that turns out damaged shows nothing.
+    const std::optional<QSize> size = GifSize(bytes);
+    if (!size) return std::nullopt;
+    return Picture::Deferred(*size, [bytes = std::move(bytes), size = *size] {
+      if (std::optional<QImage> image = DecodeGif(bytes)) return *image;
+      QImage none(size, QImage::Format_ARGB32);
+      none.fill(Qt::transparent);
+      return none;
+    });
+  }
+  std::optional<QImage> image = DecodePicture(bytes);
   if (!image) return std::nullopt;
   return Picture(std::move(*image));
 }

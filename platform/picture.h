@@ -63,7 +63,8 @@ class Picture {
 // The picture the bytes of a picture file hold (GIFs through giflib, other formats through
 // Qt); nullopt when they hold none.
 std::optional<QImage> DecodePicture(QByteArrayView bytes);
-// The picture in the file at `path`; nullopt when it is missing or not a picture.
+// The picture in the file at `path`; nullopt when it is missing or not a picture. The file
+// is read at once; a GIF's pixels are decoded when first painted or read.
 std::optional<Picture> LoadPicture(const QString& path);
 
 // Anything with a Picture property: images, picture boxes, forms.

@@ -56,9 +56,7 @@ bool RecordingSoundDevice::Rewind() {
 }
 
 bool RecordingSoundDevice::SetVolume(int hundredthsDb) {
-  if (Fails(Op::SetVolume) || !hasBuffer_ || hundredthsDb < MinVolume || hundredthsDb > MaxVolume) {
-    return false;
-  }
+  if (Fails(Op::SetVolume) || !hasBuffer_ || !ValidVolume(hundredthsDb)) return false;
   volume_ = hundredthsDb;
   Record(Op::SetVolume);
   return true;

@@ -29,6 +29,9 @@ class SoundDevice {
 
   static constexpr int MinVolume = -10000;
   static constexpr int MaxVolume = 0;
+  static bool ValidVolume(int hundredthsDb) {
+    return hundredthsDb >= MinVolume && hundredthsDb <= MaxVolume;
+  }
 };
 
 }  // namespace platform

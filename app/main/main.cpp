@@ -10,6 +10,7 @@
 #include "app/screenshots.h"
 #include "core/command_line.h"
 #include "core/startup.h"
+#include "platform/after_first_paint.h"
 #include "platform/fonts.h"
 #include "platform/module_sound.h"
 #include "platform/qt_dialogs.h"
@@ -20,8 +21,6 @@ int main(int argc, char* argv[]) {
   platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
-  // The audio stack loads on a thread of its own while the window is built. Not before: the
-  // loader opens one library at a time, and the application loads its platform plug-in.
   const QString appDir = QCoreApplication::applicationDirPath();
   platform::SoundModule soundModule(appDir);
   QStringList args = QCoreApplication::arguments();
@@ -39,6 +38,11 @@ int main(int argc, char* argv[]) {
   ConnectHandlers(client);
   Screenshots screenshots(client);
   FirstPaintProbe firstPaint(client.main.form.Widget());
+  // The audio stack loads on a thread of its own once the window is up: loaded beside the
+  // window's start, it holds the window up by several milliseconds. The music asked for
+  // meanwhile starts when it has loaded.
+  platform::AfterFirstPaint openSound(client.main.form.Widget(),
+                                      [&sound] { sound.StartOpening(); });
   core::Form_Load(client, args.join(QLatin1Char(' ')));
   return QApplication::exec();
 }

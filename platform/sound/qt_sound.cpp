@@ -123,7 +123,7 @@ bool QtSoundDevice::Rewind() {
 }
 
 bool QtSoundDevice::SetVolume(int hundredthsDb) {
-  if (!sink_ || hundredthsDb < MinVolume || hundredthsDb > MaxVolume) return false;
+  if (!sink_ || !ValidVolume(hundredthsDb)) return false;
   sink_->setVolume(GainOf(hundredthsDb));
   return true;
 }

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <vector>
 
+#include "platform/picture.h"
 #include "platform/resources.h"
 #include "resources/catalogue.h"
 
@@ -55,6 +58,7 @@ TEST(GifFile, EveryTablePictureDecodesAsQtDecodesIt) {
     const QByteArray bytes = *platform::LoadResData(picture.id, u"GIF");
     const std::optional<QImage> ours = DecodeGif(bytes);
     ASSERT_TRUE(ours) << picture.id;
+    EXPECT_EQ(platform::GifSize(bytes), ours->size()) << picture.id;
     const QImage theirs = QImage::fromData(bytes, "GIF").convertToFormat(QImage::Format_ARGB32);
     const QImage mine = ours->convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(mine.size(), theirs.size()) << picture.id;
@@ -113,6 +117,35 @@ TEST(GifFile, RefusesWhatIsNoWholeGifOfASensibleSize) {
                            "\0\0\0\xff\xff\xff"
                            "\x2c\0\0\0\0\x60\xea\x60\xea\0\x02\x02\x44\x01\0;",
                            35)));
+}
+
+// A picture file is read when it is loaded and decoded when first shown; pixel data that
+// turns out cut off then shows nothing, at the size the header gave.
+TEST(GifFile, ALoadedPictureKeepsItsFileAndIsDecodedWhenShown) {
+  const QByteArray gif = WriteGif({6, 5}, {0, 0, 6, 5}, false);
+  QTemporaryDir folder;
+  auto load = [&folder](const QByteArray& bytes) {
+    const QString path = folder.filePath(QStringLiteral("p.gif"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    std::optional<platform::Picture> picture = platform::LoadPicture(path);
+    QFile::remove(path);  // as a picture load does at once
+    return picture;
+  };
+  const std::optional<platform::Picture> whole = load(gif);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->Size(), QSize(6, 5));
+  EXPECT_EQ(whole->Image(), *DecodeGif(gif));
+
+  const qsizetype header = 13 + 3 * 4 + 10;  // screen, colour map, image descriptor
+  const std::optional<platform::Picture> cut = load(gif.left(header + 2));
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->Size(), QSize(6, 5));
+  EXPECT_EQ(qAlpha(cut->Image().pixel(0, 0)), 0);
+  EXPECT_FALSE(load(gif.left(header - 1)));
+  EXPECT_FALSE(load("GIF89a"));
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST(QtSound, GainIsTenToTheAttenuationOverTwoThousand) {
 }
 
 // Without a loadable module the device is that of a machine without an audio output, and
-// the reason is said once however often the client tries.
+// the reason is said once however often the client tries. A missing file is known at once;
+// a file that does not load is known once the module has been opened.
 TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
   QTemporaryDir noEntry, notALibrary;
   ASSERT_TRUE(QFile::copy(DUNMERE_SCRIPTED_ITEM_PLUGIN, noEntry.filePath("dunmere-sound.so")));
@@ -165,16 +166,19 @@ TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
   struct Case {
     const char* what;
     QString folder;
+    bool known;  // at once, before the module is opened
     const char* reason;
   } cases[] = {
-      {"no module", dir.path(), "dunmere-sound.so: cannot open shared object file"},
-      {"not a library", notALibrary.path(), "invalid ELF header"},
-      {"no entry point", noEntry.path(), "DunmereCreateSoundDevice"},
+      {"no module", dir.path(), true, "dunmere-sound.so: cannot open shared object file"},
+      {"not a library", notALibrary.path(), false, "invalid ELF header"},
+      {"no entry point", noEntry.path(), false, "DunmereCreateSoundDevice"},
   };
   for (const Case& c : cases) {
     platform::SoundModule module(c.folder);
     platform::ModuleSoundDevice sound(module);
     testing::internal::CaptureStderr();
+    EXPECT_EQ(sound.Open(), !c.known) << c.what;
+    sound.FinishOpening();
     EXPECT_FALSE(sound.Open()) << c.what;
     EXPECT_FALSE(sound.Open()) << c.what;
     const std::string said = testing::internal::GetCapturedStderr();
@@ -189,6 +193,44 @@ TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
     EXPECT_FALSE(sound.SetVolume(0)) << c.what;
     EXPECT_TRUE(sound.Release()) << c.what;  // no buffer, nothing to do
   }
+}
+
+// Before the module has opened, the device answers as an open one and keeps what is asked
+// of it; once open, the module's device has been handed the same buffer.
+TEST_F(SoundFiles, UntilTheModuleOpensTheDeviceKeepsWhatIsAskedOfIt) {
+  platform::SoundModule module(QStringLiteral(DUNMERE_RECORDING_SOUND_MODULE_DIR));
+  platform::ModuleSoundDevice sound(module);
+  EXPECT_FALSE(sound.Load(wav)) << "not open";
+  EXPECT_TRUE(sound.Open());
+  EXPECT_FALSE(sound.Play(false)) << "no buffer";
+  EXPECT_FALSE(sound.Load(dir.filePath("text.wav")));
+  ASSERT_TRUE(sound.Load(wav));
+  EXPECT_TRUE(sound.HasBuffer());
+  EXPECT_FALSE(sound.SetVolume(platform::SoundDevice::MinVolume - 1));
+  EXPECT_TRUE(sound.SetVolume(-3000));
+  EXPECT_TRUE(sound.Play(true));
+  EXPECT_TRUE(sound.Stop());
+  EXPECT_TRUE(sound.Rewind());
+  EXPECT_TRUE(sound.Play(true));
+  EXPECT_FALSE(sound.Ready());
+
+  sound.StartOpening();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Ready(); }, 10000));
+  EXPECT_TRUE(sound.HasBuffer());
+  EXPECT_TRUE(sound.Release());
+  EXPECT_FALSE(sound.HasBuffer());
+  EXPECT_TRUE(sound.Open());
+}
+
+// A device gone before its module has opened is not told of the opening.
+TEST_F(SoundFiles, ADeviceMayGoWhileItsModuleOpens) {
+  platform::SoundModule module(QStringLiteral(DUNMERE_RECORDING_SOUND_MODULE_DIR));
+  auto sound = std::make_unique<platform::ModuleSoundDevice>(module);
+  EXPECT_TRUE(sound->Open());
+  sound->StartOpening();
+  sound.reset();
+  EXPECT_TRUE(module.NewDevice());    // the opening has ended and posted its notice
+  QCoreApplication::processEvents();  // which finds no device
 }
 
 // Runs our generator once into a folder of its own for the tests below.
