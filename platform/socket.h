@@ -1,6 +1,7 @@
 #pragma once
 // The socket control: one outgoing TCP connection with the control's states, events and
-// error numbers, over QTcpSocket. Needs a Qt application object.
+// error numbers, over the system's own sockets watched on the Qt event loop. Needs a Qt
+// application object.
 //
 // Every event is raised from the event loop, never from inside the call that caused it,
 // so a caller never finds itself re-entered.
@@ -12,9 +13,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QTcpSocket;
+#include "platform/descriptor.h"
 
 namespace platform {
 
@@ -46,6 +48,9 @@ enum SocketError : int {
 
 // The usual English text of an error number ("" for a number the control does not raise).
 QString SocketErrorDescription(int number);
+
+// One address a connect may try.
+struct SocketEndpoint;
 
 class Winsock {
  public:
@@ -86,21 +91,44 @@ class Winsock {
   std::function<void(int number, const QString& description)> Error;
 
  private:
-  void Watch(QTcpSocket* socket);
+  struct Lookup;
+  class Drain;
+
+  void Resolved();
+  // Tries the resolved addresses in turn until one accepts the connect or none is left.
+  void ConnectNext();
+  void Writable();
+  void Readable();
+  void PeerClosed();
+  // The connection failed: the error event follows from the event loop.
+  void Fail(int number);
   void Raise(int number);
-  void DetachSocket();
+  void ResumeReading();
 
   int state_ = sckClosed;
-  // The live connection; sockets belong to the application so that a closed one can finish
-  // delivering its bytes after this control has moved on or gone.
-  QPointer<QTcpSocket> socket_;
-  std::vector<QPointer<QTcpSocket>> draining_;
+  // The live connection and what waits to be written to it.
+  Descriptor fd_;
+  std::unique_ptr<FdWatch> reading_;
+  std::unique_ptr<FdWatch> writing_;
+  SendQueue outgoing_;
+  // Bytes of the live connection read and not taken yet; at most a bounded amount, beyond
+  // which the rest stays in the system and TCP holds the peer back.
+  QByteArray received_;
   // What a peer sent before it closed and the program has not taken yet: bytes a full
   // receive ring left in the socket are not lost with the connection.
   QByteArray unread_;
+  // A name being resolved; the addresses still to try.
+  std::shared_ptr<Lookup> lookup_;
+  std::unique_ptr<FdWatch> lookupDone_;
+  std::vector<SocketEndpoint> endpoints_;
+  size_t nextEndpoint_ = 0;
+  int lastConnectErrno_ = 0;
+  // Closed connections still delivering their last bytes; they belong to the application so
+  // that they can finish after this control has moved on or gone.
+  std::vector<QPointer<Drain>> draining_;
   // Events of a connection carry its generation; those of an earlier one are dropped.
   uint64_t generation_ = 0;
-  // Receiver of the queued socket signals; going, it takes undelivered ones with it.
+  // Receiver of the deferred error events; going, it takes undelivered ones with it.
   QObject receiver_;
 };
 

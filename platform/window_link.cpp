@@ -1,26 +1,32 @@
 #include "platform/window_link.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QtEndian>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <thread>
+
+#include "platform/descriptor.h"
 
 namespace platform {
 namespace {
 
 // Local sockets connect or refuse at once; the bound only matters for a receiver whose
-// socket buffer is full because it has stopped reading.
+// backlog or socket buffer is full because it has stopped accepting or reading.
 constexpr int WaitMs = 1000;
+// A listener listens with this backlog.
+constexpr int Backlog = 30;
 
 // The process socket's path, for the signal handler, which can do no more than unlink it.
 char processSocketPath[PATH_MAX];
@@ -31,8 +37,7 @@ void RemoveProcessSocketAndEnd(int signal) {
   ::raise(signal);
 }
 
-void RemoveOnEndingSignals(const QString& path) {
-  const QByteArray native = QFile::encodeName(path);
+void RemoveOnEndingSignals(const QByteArray& native) {
   if (native.size() >= static_cast<qsizetype>(sizeof processSocketPath)) return;
   std::memcpy(processSocketPath, native.constData(), static_cast<size_t>(native.size()) + 1);
   struct sigaction action {};
@@ -54,30 +59,48 @@ QString SocketPath(const QString& name, QString* error = nullptr) {
   return folder.path + u'/' + name;
 }
 
+// The socket address of `path`; false when the path does not fit in one.
+bool LocalAddress(const QByteArray& path, sockaddr_un* address) {
+  *address = {};
+  address->sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address->sun_path)) return false;
+  std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+  return true;
+}
+
+// A connection to the window listening on `path`; none when nobody accepts it in time.
+Descriptor ConnectLocal(const QString& path, QDeadlineTimer deadline) {
+  sockaddr_un address;
+  if (!LocalAddress(QFile::encodeName(path), &address)) return {};
+  Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (!fd.Valid()) return {};
+  for (;;) {
+    if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+      return fd;
+    if (errno == EINTR) continue;
+    // EAGAIN: the listener's backlog is full until it accepts; anything else is a refusal.
+    if (errno != EAGAIN || deadline.hasExpired()) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 bool SocketAccepts(const QString& path) {
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  const bool connected = socket.waitForConnected(WaitMs);
-  socket.abort();
-  return connected;
+  return ConnectLocal(path, QDeadlineTimer(WaitMs)).Valid();
 }
 
 bool WriteMessage(const QString& name, uint32_t msg, int32_t wParam, int32_t lParam) {
   const QString path = SocketPath(name);
   if (path.isEmpty()) return false;
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  if (!socket.waitForConnected(WaitMs)) return false;
+  const QDeadlineTimer deadline(WaitMs);
+  const Descriptor fd = ConnectLocal(path, deadline);
+  if (!fd.Valid()) return false;
   char bytes[WindowMessageBytes];
   qToLittleEndian<quint32>(msg, bytes);
   qToLittleEndian<qint32>(wParam, bytes + 4);
   qToLittleEndian<qint32>(lParam, bytes + 8);
-  if (socket.write(bytes, sizeof bytes) != sizeof bytes) return false;
-  while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(WaitMs)) {
-  }
-  const bool written = socket.bytesToWrite() == 0;
-  socket.disconnectFromServer();
-  return written;
+  SendQueue queue;
+  queue.Append(QByteArrayView(bytes, sizeof bytes));
+  return queue.WriteAll(fd.Get(), deadline);
 }
 
 }  // namespace
@@ -132,26 +155,39 @@ QString CaptionSocketName(const QString& caption) {
 
 QString ProcessSocketName(qint64 pid) { return QStringLiteral("pid-%1").arg(pid); }
 
+// A listening socket and its file, removed when it stops listening.
+struct WindowLink::Listener {
+  Listener(Descriptor listening, QByteArray file, WindowLink& link)
+      : fd(std::move(listening)),
+        path(std::move(file)),
+        watch(fd.Get(), QSocketNotifier::Read, [this, &link] { link.Accept(*this); }) {}
+  ~Listener() { ::unlink(path.constData()); }
+  Descriptor fd;
+  QByteArray path;
+  FdWatch watch;
+};
+
+// A sender's connection and the start of a message it has not finished.
+struct WindowLink::Peer {
+  Peer(Descriptor connection, WindowLink& link)
+      : fd(std::move(connection)),
+        watch(fd.Get(), QSocketNotifier::Read, [this, &link] { link.Read(*this); }) {}
+  Descriptor fd;
+  QByteArray pending;
+  FdWatch watch;
+};
+
 WindowLink::WindowLink() : alive_(std::make_shared<bool>(true)) {}
 
-WindowLink::~WindowLink() {
-  Close();
-  // A handler may be destroying this link from inside a socket's signal: that socket, a
-  // child of its server, must outlive the signal.
-  if (delivering_ > 0) {
-    for (auto& server : servers_) server.release()->deleteLater();
-  }
-}
+WindowLink::~WindowLink() = default;
 
-void WindowLink::Close() {
-  for (auto& server : servers_) server->close();  // also removes the socket file
-}
+void WindowLink::Close() { servers_.clear(); }
 
 bool WindowLink::Listen(const QString& caption) { return ListenOn(CaptionSocketName(caption)); }
 
 bool WindowLink::ListenAsProcess() {
   if (!ListenOn(ProcessSocketName(QCoreApplication::applicationPid()))) return false;
-  RemoveOnEndingSignals(servers_.back()->fullServerName());
+  RemoveOnEndingSignals(servers_.back()->path);
   return true;
 }
 
@@ -159,74 +195,75 @@ bool WindowLink::ListenOn(const QString& name) {
   error_.clear();
   const QString path = SocketPath(name, &error_);
   if (path.isEmpty()) return false;
-  if (const QFileInfo info(path); info.exists() || info.isSymLink()) {
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address;
+  if (!LocalAddress(native, &address)) {
+    error_ = QStringLiteral("cannot listen on %1: the name is too long").arg(path);
+    return false;
+  }
+  if (struct stat st{}; ::lstat(native.constData(), &st) == 0) {
     if (SocketAccepts(path)) {
       error_ = QStringLiteral("another window already listens on %1").arg(path);
       return false;
     }
     // Left behind by a process that died without closing its window.
-    QFile::remove(path);
+    ::unlink(native.constData());
   }
-  auto server = std::make_unique<QLocalServer>();
-  if (!server->listen(path)) {
-    error_ = QStringLiteral("cannot listen on %1: %2").arg(path, server->errorString());
+  Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (!fd.Valid() ||
+      ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    error_ = QStringLiteral("cannot listen on %1: %2").arg(path, SystemError());
     return false;
   }
-  QLocalServer* raw = server.get();
-  std::weak_ptr<bool> alive = alive_;
-  QObject::connect(raw, &QLocalServer::newConnection, raw, [this, raw, alive] {
-    if (!alive.expired()) Accept(*raw);
-  });
-  servers_.push_back(std::move(server));
+  if (::listen(fd.Get(), Backlog) != 0) {
+    error_ = QStringLiteral("cannot listen on %1: %2").arg(path, SystemError());
+    ::unlink(native.constData());
+    return false;
+  }
+  servers_.push_back(std::make_unique<Listener>(std::move(fd), native, *this));
   return true;
 }
 
-void WindowLink::Accept(QLocalServer& server) {
-  std::weak_ptr<bool> alive = alive_;
-  while (QLocalSocket* socket = server.nextPendingConnection()) {
-    // A handler may process events, in which the sender hangs up: the socket goes only
-    // once no read of it is under way, never from under its own signal.
-    struct Reading {
-      int depth = 0;
-      bool hungUp = false;
-    };
-    auto reading = std::make_shared<Reading>();
-    auto read = [this, socket, alive, reading] {
-      ++reading->depth;
-      if (!alive.expired()) ReadMessages(*socket);
-      if (--reading->depth == 0 && reading->hungUp) socket->deleteLater();
-    };
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, [read, reading] {
-      reading->hungUp = true;
-      read();
-    });
-    read();
+void WindowLink::Accept(Listener& listener) {
+  for (;;) {
+    const int fd = ::accept4(listener.fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    peers_.push_back(std::make_unique<Peer>(Descriptor(fd), *this));
   }
 }
 
-void WindowLink::ReadMessages(QLocalSocket& socket) {
-  // Take every whole message off the socket before handing any on: a handler may process
-  // events, in which the socket can go away.
+void WindowLink::Read(Peer& peer) {
+  char chunk[4096];
+  const qsizetype n = ReceiveSome(peer.fd.Get(), chunk, sizeof chunk);
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+  if (n > 0) peer.pending.append(chunk, n);
+  // Every whole message comes off the connection before any is handed on: a handler may
+  // process events, in which this connection can go away.
   struct Message {
     uint32_t msg;
     int32_t wParam;
     int32_t lParam;
   };
   std::vector<Message> messages;
-  while (socket.bytesAvailable() >= WindowMessageBytes) {
-    const QByteArray bytes = socket.read(WindowMessageBytes);
-    messages.push_back({qFromLittleEndian<quint32>(bytes.constData()),
-                        qFromLittleEndian<qint32>(bytes.constData() + 4),
-                        qFromLittleEndian<qint32>(bytes.constData() + 8)});
+  qsizetype at = 0;
+  for (; peer.pending.size() - at >= WindowMessageBytes; at += WindowMessageBytes) {
+    const char* bytes = peer.pending.constData() + at;
+    messages.push_back({qFromLittleEndian<quint32>(bytes), qFromLittleEndian<qint32>(bytes + 4),
+                        qFromLittleEndian<qint32>(bytes + 8)});
   }
-  std::weak_ptr<bool> alive = alive_;
+  peer.pending.remove(0, at);
+  if (n <= 0) {
+    // The sender hung up: a cut-off tail is no message.
+    std::erase_if(peers_, [&peer](const std::unique_ptr<Peer>& p) { return p.get() == &peer; });
+  }
+  const std::weak_ptr<bool> alive = alive_;
   for (const Message& m : messages) {
     if (!OnMessage) continue;
-    ++delivering_;
     OnMessage(m.msg, m.wParam, m.lParam);
     if (alive.expired()) return;  // the handler destroyed this link
-    --delivering_;
   }
 }
 

@@ -3,7 +3,8 @@
 // listens on a Unix-domain socket in the user's private windows folder, named by the lowercase
 // hex SHA-1 of the caption's UTF-8 bytes; the table's main window also listens as
 // "pid-<process id>". A message is 12 bytes: number, wParam and lParam, each a 32-bit
-// little-endian integer. Received messages are handed to OnMessage on the Qt event loop.
+// little-endian integer; a connection may carry several. Received messages are handed to
+// OnMessage on the Qt event loop.
 
 #include <QString>
 #include <QtGlobal>
@@ -11,9 +12,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QLocalServer;
-class QLocalSocket;
 
 namespace platform {
 
@@ -61,15 +59,17 @@ class WindowLink {
   std::function<void(uint32_t msg, int32_t wParam, int32_t lParam)> OnMessage;
 
  private:
-  bool ListenOn(const QString& name);
-  void Accept(QLocalServer& server);
-  void ReadMessages(QLocalSocket& socket);
+  struct Listener;
+  struct Peer;
 
-  std::vector<std::unique_ptr<QLocalServer>> servers_;
+  bool ListenOn(const QString& name);
+  void Accept(Listener& listener);
+  void Read(Peer& peer);
+
+  std::vector<std::unique_ptr<Listener>> servers_;
+  std::vector<std::unique_ptr<Peer>> peers_;
   QString error_;
-  // OnMessage calls under way, so that a handler may destroy this link safely.
-  int delivering_ = 0;
-  // Expires with this link; socket callbacks that outlive it check it first.
+  // Expires with this link, so that a handler may destroy it while a message is delivered.
   std::shared_ptr<bool> alive_;
 };
 

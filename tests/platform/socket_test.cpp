@@ -1,12 +1,14 @@
 #include "platform/socket.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -170,6 +172,133 @@ TEST_F(SocketTest, ReconnectIgnoresEventsOfTheEarlierConnection) {
   EXPECT_EQ(sock.GetData(), "new");
   EXPECT_EQ(sock.State(), sckConnected);
   EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 0);
+}
+
+TEST_F(SocketTest, NameIsLookedUpOffTheEventLoopThenConnects) {
+  sock.RemoteHost = "localhost";
+  sock.Connect();
+  EXPECT_EQ(sock.State(), sckResolvingHost);
+  ASSERT_TRUE(WaitFor([&] { return sock.State() == sckConnected; }));
+  EXPECT_EQ(events, std::vector<std::string>{"connect"});
+}
+
+TEST_F(SocketTest, NameThatCannotBeFoundRaisesHostNotFound) {
+  // A label longer than 63 bytes fails in the resolver itself, without asking any server.
+  sock.RemoteHost = QString(64, u'a') + ".invalid";
+  sock.Connect();
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+  EXPECT_EQ(events, std::vector<std::string>{"error"});
+  EXPECT_EQ(errorNumber, sckHostNotFound);
+  EXPECT_EQ(sock.State(), sckError);
+}
+
+// The answer of a lookup the control no longer waits for is dropped, whether the control
+// closed, connected elsewhere or went.
+TEST_F(SocketTest, LookupOvertakenByCloseConnectOrDestructionRaisesNothing) {
+  sock.RemoteHost = "localhost";
+  sock.Connect();
+  sock.Close();
+  EXPECT_EQ(sock.State(), sckClosed);
+  {
+    Winsock gone;
+    gone.RemoteHost = "localhost";
+    gone.RemotePort = sock.RemotePort;
+    gone.Error = [this](int, const QString&) { events.push_back("error of a destroyed control"); };
+    gone.Connect();
+  }
+  sock.Connect();  // from "localhost" on to a lookup of its own, then a numeric address
+  sock.RemoteHost = "127.0.0.1";
+  sock.Connect();
+  ASSERT_TRUE(WaitFor([&] { return sock.State() == sckConnected; }));
+  practice::ProcessEventsUntil([] { return false; },
+                               200);  // time for the lookups' answers to come back
+  EXPECT_EQ(events, std::vector<std::string>{"connect"});
+  EXPECT_EQ(sock.State(), sckConnected);
+}
+
+// A burst far larger than the control holds waits in the system, where TCP holds the peer
+// back, and comes whole and in order as the program takes it.
+TEST_F(SocketTest, BurstIsHeldBackUntilTakenAndArrivesInOrder) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  QByteArray burst;
+  for (int i = 0; burst.size() < 4 * 1024 * 1024; ++i) burst += QByteArray::number(i) + ',';
+  peer->write(burst);
+  qint64 most = 0;
+  sock.DataArrival = [&](int total) { most = std::max<qint64>(most, total); };
+  ASSERT_TRUE(WaitFor([&] { return sock.BytesAvailable() == 64 * 1024; }));
+  practice::ProcessEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(sock.BytesAvailable(), 64 * 1024) << "read on while nothing was taken";
+  QByteArray got;
+  ASSERT_TRUE(WaitFor([&] {
+    got += sock.GetData(1000);
+    got += sock.GetData();
+    return got.size() >= burst.size();
+  }));
+  EXPECT_TRUE(got == burst);
+  EXPECT_EQ(most, 64 * 1024);
+}
+
+TEST_F(SocketTest, PeerResetIsAClose) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  const linger reset{1, 0};
+  ASSERT_EQ(::setsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                         sizeof reset),
+            0);
+  peer->abort();
+  ASSERT_TRUE(WaitFor([&] { return sock.State() != sckConnected; }));
+  EXPECT_EQ(sock.State(), sckClosing);
+  EXPECT_EQ(events, (std::vector<std::string>{"connect", "close"}));
+}
+
+// While the control holds back a full buffer it cannot see that the peer has gone, and the
+// program goes on sending: the system refuses the bytes without a SIGPIPE, which would end
+// the program, and the close comes after the last byte the peer sent.
+TEST_F(SocketTest, SendingToAPeerThatHasGoneIsHarmless) {
+  QTcpSocket* peer = Open();
+  ASSERT_NE(peer, nullptr);
+  const QByteArray sent(100000, 'p');
+  peer->write(sent);
+  peer->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+  ASSERT_TRUE(WaitFor([&] { return sock.BytesAvailable() == 64 * 1024; }));
+  // Qt Network, which the test's peer uses, ignores SIGPIPE; the program has it as the
+  // system starts it.
+  struct sigaction was {};
+  struct sigaction fatal {};
+  fatal.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &fatal, &was);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(sock.SendData(QByteArray(1000, 'q')));
+    practice::ProcessEventsUntil([] { return false; }, 20);
+  }
+  ::sigaction(SIGPIPE, &was, nullptr);
+  EXPECT_EQ(sock.State(), sckConnected);
+  QByteArray got;
+  ASSERT_TRUE(WaitFor([&] {
+    got += sock.GetData();
+    return sock.State() == sckClosing;
+  }));
+  got += sock.GetData();
+  EXPECT_TRUE(got == sent);
+  EXPECT_EQ(events.back(), "close");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "error"), 0);
+}
+
+TEST_F(SocketTest, ControlDestroyedRightAfterSendStillDeliversEveryByte) {
+  auto control = std::make_unique<Winsock>();
+  control->RemoteHost = "127.0.0.1";
+  control->RemotePort = sock.RemotePort;
+  control->Connect();
+  ASSERT_TRUE(WaitFor([&] { return control->State() == sckConnected; }));
+  ASSERT_TRUE(WaitFor([&] { return listener.hasPendingConnections(); }));
+  QTcpSocket* peer = listener.nextPendingConnection();
+  const QByteArray big(300000, 'w');
+  ASSERT_TRUE(control->SendData(big));
+  control.reset();
+  EXPECT_EQ(ReadUntilClosed(peer), big);
 }
 
 TEST(SocketErrorDescription, NamesEveryNumberTheControlRaises) {
