@@ -30,12 +30,10 @@ void WriteHistory(Client& c) {
 }
 
 TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
-  harness::TestClient t;
-  harness::TestLobby lobby;
-  t.Serve(LoggedInAtFullTable);
-  t.Start(t.DirectLine(QStringLiteral("me")));
-  Client& c = *t.client;
-  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
   WriteHistory(c);
   c.core.GameRunning = true;
   shell::ShowExitDialog(c);
@@ -59,8 +57,8 @@ TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
   EXPECT_FALSE(c.frmExit->form.Visible());
   EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(2), c.table.ButtonGifIds[4]));
   EXPECT_TRUE(c.table.ButtonDown[2]);
-  ASSERT_TRUE(lobby.Receive(1));
-  EXPECT_EQ(lobby.Numbers().back(), static_cast<uint32_t>(platform::SC_RESTORE));
+  ASSERT_TRUE(s.lobby.Receive(1));
+  EXPECT_EQ(s.lobby.Numbers().back(), static_cast<uint32_t>(platform::SC_RESTORE));
   EXPECT_FALSE(t.process.Ended());
 }
 

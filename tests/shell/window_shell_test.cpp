@@ -108,12 +108,10 @@ TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
 }
 
 TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
-  harness::TestClient t;
-  harness::TestLobby lobby;
-  t.Serve(LoggedInAtFullTable);
-  t.Start(t.DirectLine(QStringLiteral("me")));
-  Client& c = *t.client;
-  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
   shell::ShowExitDialog(c);
   // A second click lands while the leave waits for its frame to go out.
   platform::Timer again(t.clock);
@@ -133,8 +131,8 @@ TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   for (size_t i = before; i < t.ServerReceived().size(); ++i)
     leaves += t.ServerReceived()[i][3] == core::CmdTableStatus;
   EXPECT_EQ(leaves, 1u);
-  ASSERT_TRUE(lobby.Receive(2));
-  EXPECT_EQ(Count(lobby.Numbers(), ScRestore), 1u);
+  ASSERT_TRUE(s.lobby.Receive(2));
+  EXPECT_EQ(Count(s.lobby.Numbers(), ScRestore), 1u);
 }
 
 // The chat log, the phrases and the notice of an ended table stay in front of the table
@@ -223,12 +221,10 @@ TEST(Toolbar, ResultWindowsAreBuiltWhenFirstShownAndThenAnswerClicks) {
 // A start through the login and the seating builds none of the windows that wait for the
 // player; each is built by its first use and answers its own controls at once.
 TEST(Toolbar, WindowsBesideTheTableAreBuiltWhenFirstUsed) {
-  harness::TestClient t;
-  harness::TestLobby lobby;
-  t.Serve(LoggedInAtFullTable);
-  t.Start(t.DirectLine(QStringLiteral("me")));
-  Client& c = *t.client;
-  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
   t.Ticks(4);
   EXPECT_EQ(c.talk.IfBuilt(), nullptr);
   EXPECT_EQ(c.huifu.IfBuilt(), nullptr);
