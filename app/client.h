@@ -33,8 +33,9 @@ class Screen;
 class SoundDevice;
 }  // namespace platform
 
-// A window built the first time it is used. The results windows measure their captions in
-// several fonts, which costs start-up time, and nothing shows them before a hand has ended.
+// A window built the first time it is used. Only the table window shows at start-up: every
+// other window that waits for the player or the hand is built when something first needs it,
+// so that none of them delays the table's first paint.
 template <typename Window>
 class BuiltWhenUsed {
  public:
@@ -42,6 +43,7 @@ class BuiltWhenUsed {
   Window* operator->() { return &Built(); }
   // The window if it has been built; hiding or clearing an unbuilt one needs no window.
   Window* IfBuilt() { return window_ ? &*window_ : nullptr; }
+  const Window* IfBuilt() const { return window_ ? &*window_ : nullptr; }
   // Runs on the window once it is built, at once if it already is.
   void WhenBuilt(std::function<void(Window&)> setUp) {
     setUp_ = std::move(setUp);
@@ -86,15 +88,15 @@ struct Client {
   results::ItemState items;
 
   MainForm main;
-  TalkForm talk;
-  HuifuForm huifu;
-  VosSetForm VosSet;
+  BuiltWhenUsed<TalkForm> talk;
+  BuiltWhenUsed<HuifuForm> huifu;
+  BuiltWhenUsed<VosSetForm> VosSet;
   core::ReconnectController frmReconnect;
   platform::WindowLink windowLink;      // the lobby reaches the table window here
   platform::InstanceLock instanceLock;  // one client per user at a time
   BuiltWhenUsed<ScoreForm> Score;
   BuiltWhenUsed<HeroForm> Hero;
-  FrmExit frmExit;
-  FrmOtherExit frmOtherExit;
-  InformationForm Information;
+  BuiltWhenUsed<FrmExit> frmExit;
+  BuiltWhenUsed<FrmOtherExit> frmOtherExit;
+  BuiltWhenUsed<InformationForm> Information;
 };

@@ -14,13 +14,21 @@
 
 namespace {
 
+// A window that has not been built yet is not shown either.
+template <typename Window>
+const platform::Form* FormIfBuilt(const BuiltWhenUsed<Window>& window) {
+  const Window* built = window.IfBuilt();
+  return built ? &built->form : nullptr;
+}
+
 // The table with the dialog windows that lie over it, where the player sees them.
-QImage TableWithWindows(Client& c) {
+QImage TableWithWindows(const Client& c) {
   QImage shot = c.main.form.Grab();
   QPainter p(&shot);
-  for (platform::Form* window :
-       {&c.talk.form, &c.huifu.form, &c.VosSet.form, &c.Information.form, &c.Score->form}) {
-    if (window->Visible())
+  for (const platform::Form* window :
+       {FormIfBuilt(c.talk), FormIfBuilt(c.huifu), FormIfBuilt(c.VosSet),
+        FormIfBuilt(c.Information), FormIfBuilt(c.Score)}) {
+    if (window && window->Visible())
       p.drawImage(QPointF(window->Left() - c.main.form.Left(), window->Top() - c.main.form.Top()),
                   window->Grab());
   }
@@ -44,7 +52,7 @@ class DemoPlayer {
       case 2:
         shell::Tou_Click(c, 2);
         shell::imgword1_Click(c);
-        c.huifu.List1.SetListIndex(0);
+        c.huifu->List1.SetListIndex(0);
         break;
       case 4:
         shell::huifu_List1_DblClick(c);
@@ -68,8 +76,10 @@ class DemoPlayer {
 
  private:
   static bool PrivateLineArrived(const Client& c) {
-    for (int i = 0; i < c.talk.Text1.ListCount(); ++i)
-      if (c.talk.Text1.List(i).contains(QStringLiteral("对你说道："))) return true;
+    const TalkForm* talk = c.talk.IfBuilt();
+    if (!talk) return false;
+    for (int i = 0; i < talk->Text1.ListCount(); ++i)
+      if (talk->Text1.List(i).contains(QStringLiteral("对你说道："))) return true;
     return false;
   }
   int step_ = 0;

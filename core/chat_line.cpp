@@ -55,7 +55,7 @@ void DropOldestLines(platform::ListBox& log) {
 }  // namespace
 
 void AddToChatLog(Client& c, const QString& line) {
-  auto& log = c.talk.Text1;
+  auto& log = c.talk->Text1;
   AddWrappedText(log, line, ChatLogWidth);
   DropOldestLines(log);
   if (log.ListCount() > 0) log.SetTopIndex(log.ListCount() - 1);

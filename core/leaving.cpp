@@ -82,7 +82,7 @@ void HideTableExtras(Client& c) {
   }
   for (auto& bubble : m.Speak) bubble.SetVisible(false);
   m.Words.SetVisible(false);
-  c.talk.Text1.Clear();
+  if (TalkForm* talk = c.talk.IfBuilt()) talk->Text1.Clear();
 }
 
 }  // namespace

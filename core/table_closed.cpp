@@ -49,7 +49,7 @@ void CloseTableAfterLeave(Client& c) {
   c.core.frames.RecvRing.Reset();
   c.core.frames.SendRing.Reset();
   c.core.PlayerCount = 0;
-  shell::ShowCentredOnTop(c, c.frmOtherExit.form);
+  shell::ShowCentredOnTop(c, c.frmOtherExit->form);
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/scheduler.h"
+#include "shell/floating_windows.h"
 #include "table/picture_resources.h"
 
 namespace play {
@@ -53,9 +54,6 @@ void RestartClockForPicker(Client& c) {
   ShowTurnClock(c, c.play.Countdown);
 }
 
-void HideChatWindows(Client& c) {
-  c.talk.form.Hide();
-  c.huifu.form.Hide();
-}
+void HideChatWindows(Client& c) { shell::HideChatWindows(c); }
 
 }  // namespace play

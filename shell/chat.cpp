@@ -73,7 +73,8 @@ void QueueChatLine(Client& c, const QString& body, bool toReply) {
 
 void Chat_KeyPress(Client& c, int& keyAscii) {
   auto& s = c.shell;
-  if (c.talk.Text1.ListCount() > ChatLogClearLines) c.talk.Text1.Clear();
+  if (TalkForm* talk = c.talk.IfBuilt(); talk && talk->Text1.ListCount() > ChatLogClearLines)
+    talk->Text1.Clear();
   if (keyAscii == KeyEnter && !c.core.start.WatchMode) {
     PressEnter(c);
   } else if (keyAscii == KeyBackspace && !s.ReplyPrefix.isEmpty()) {

@@ -26,19 +26,20 @@ void PlaceOverChatArea(Client& c, platform::Form& window, bool smallScreen, bool
 }
 
 void ShowChatLog(Client& c, ChatLogPlace place) {
-  c.talk.form.SetStayOnTop(true);
-  PlaceOverChatArea(c, c.talk.form, c.table.ScaleY < 1, place == ChatLogPlace::ByToolbar);
-  c.talk.form.Show();
+  platform::Form& log = c.talk->form;
+  log.SetStayOnTop(true);
+  PlaceOverChatArea(c, log, c.table.ScaleY < 1, place == ChatLogPlace::ByToolbar);
+  log.Show();
 }
 
 void ToggleChatLog(Client& c, ChatLogPlace place) {
-  if (c.talk.form.Visible()) return c.talk.form.Hide();
+  if (TalkForm* talk = c.talk.IfBuilt(); talk && talk->form.Visible()) return talk->form.Hide();
   ShowChatLog(c, place);
 }
 
 void Lbchat_Click(Client& c) { ToggleChatLog(c, ChatLogPlace::ByChatBox); }
 
-void Talk_Label1_Click(Client& c) { c.talk.form.Hide(); }
+void Talk_Label1_Click(Client& c) { c.talk->form.Hide(); }
 
 bool AltCShortcut(Client& c, int keyCode) {
   auto& keys = c.shell.AltCKeys;
@@ -55,14 +56,16 @@ bool AltCShortcut(Client& c, int keyCode) {
 }
 
 void Talk_Text1_KeyDown(Client& c, int keyCode) {
-  if (AltCShortcut(c, keyCode)) c.talk.form.Hide();
+  if (AltCShortcut(c, keyCode)) c.talk->form.Hide();
 }
 
 void ConnectChatLogHandlers(Client& c) {
   c.main.Lbchat.Click = core::GuardedHandler(c, [&c] { Lbchat_Click(c); });
-  c.talk.Label1.Click = core::GuardedHandler(c, [&c] { Talk_Label1_Click(c); });
-  c.talk.Text1.KeyDown =
-      core::GuardedHandler(c, [&c](int& keyCode, int) { Talk_Text1_KeyDown(c, keyCode); });
+  c.talk.WhenBuilt([&c](TalkForm& talk) {
+    talk.Label1.Click = core::GuardedHandler(c, [&c] { Talk_Label1_Click(c); });
+    talk.Text1.KeyDown =
+        core::GuardedHandler(c, [&c](int& keyCode, int) { Talk_Text1_KeyDown(c, keyCode); });
+  });
 }
 
 }  // namespace shell

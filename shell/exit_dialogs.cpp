@@ -32,7 +32,7 @@ void LoadButton(Client& c, platform::Image& button, int gifIndex) {
 }
 
 void frmExit_Form_Load(Client& c) {
-  FrmExit& d = c.frmExit;
+  FrmExit& d = *c.frmExit;
   ApplyDialogStyle(d.form);
   LoadButton(c, d.pbCloseMe, 0);
   LoadButton(c, d.pbCancel, 2);
@@ -44,7 +44,7 @@ void frmExit_Form_Load(Client& c) {
 }
 
 void frmOtherExit_Form_Load(Client& c) {
-  FrmOtherExit& d = c.frmOtherExit;
+  FrmOtherExit& d = *c.frmOtherExit;
   ApplyDialogStyle(d.form);
   d.imgOK.SetPicture(DialogButtonPicture(QStringLiteral("返回大厅"), 70, 30));
   d.imgCancel.SetPicture(DialogButtonPicture(QStringLiteral("查看牌局"), 70, 30));
@@ -87,22 +87,23 @@ FrmOtherExit::FrmOtherExit() : Label1(form), imgOK(form), imgCancel(form) {
 namespace shell {
 
 void ShowExitDialog(Client& c) {
-  FrmExit& d = c.frmExit;
+  FrmExit& d = *c.frmExit;
   if (!d.Loaded) frmExit_Form_Load(c);
   d.Label2.SetVisible(c.core.GameRunning && !c.core.start.WatchMode);
   ShowCentred(c, d.form);
 }
 
 void ToggleExitDialog(Client& c) {
-  if (c.frmExit.Loaded && c.frmExit.form.Visible()) return c.frmExit.form.Hide();
+  FrmExit* d = c.frmExit.IfBuilt();
+  if (d && d->Loaded && d->form.Visible()) return d->form.Hide();
   ShowExitDialog(c);
 }
 
 void frmExit_pbCancel_Click(Client& c) { UnloadExitDialog(c); }
 
 void frmExit_pbCloseMe_Click(Client& c) {
-  if (c.frmExit.Leaving) return;
-  c.frmExit.Leaving = true;
+  if (c.frmExit->Leaving) return;
+  c.frmExit->Leaving = true;
   if (c.items.Loaded()) {
     // The plug-in stores the player's items before the table goes.
     results::ItemBeforeLeaving(c);
@@ -118,7 +119,7 @@ void frmExit_pbCloseMe_Click(Client& c) {
 }
 
 void ShowOtherExit(Client& c, const QString& text) {
-  FrmOtherExit& d = c.frmOtherExit;
+  FrmOtherExit& d = *c.frmOtherExit;
   if (!d.Loaded) frmOtherExit_Form_Load(c);
   d.Label1.SetCaption(text);
   ShowCentredOnTop(c, d.form);
@@ -136,9 +137,13 @@ void frmOtherExit_imgCancel_Click(Client& c) {
   UnloadOtherExit(c);
 }
 
-void UnloadExitDialog(Client& c) { Unload(c.frmExit.form, c.frmExit.Loaded); }
+void UnloadExitDialog(Client& c) {
+  if (FrmExit* d = c.frmExit.IfBuilt()) Unload(d->form, d->Loaded);
+}
 
-void UnloadOtherExit(Client& c) { Unload(c.frmOtherExit.form, c.frmOtherExit.Loaded); }
+void UnloadOtherExit(Client& c) {
+  if (FrmOtherExit* d = c.frmOtherExit.IfBuilt()) Unload(d->form, d->Loaded);
+}
 
 void UnloadExitDialogs(Client& c) {
   UnloadExitDialog(c);

@@ -6,13 +6,13 @@
 namespace shell {
 
 void HideChatWindows(Client& c) {
-  c.talk.form.Hide();
-  c.huifu.form.Hide();
+  if (TalkForm* talk = c.talk.IfBuilt()) talk->form.Hide();
+  if (HuifuForm* huifu = c.huifu.IfBuilt()) huifu->form.Hide();
 }
 
 void HideChatAndSettings(Client& c) {
   HideChatWindows(c);
-  c.VosSet.form.Hide();
+  if (VosSetForm* settings = c.VosSet.IfBuilt()) settings->form.Hide();
 }
 
 void ChatLogKey(Client& c, int keyCode) {

@@ -38,7 +38,7 @@ int PhraseCount(const QString& text) {
 }
 
 void huifu_Form_Load(Client& c) {
-  HuifuForm& h = c.huifu;
+  HuifuForm& h = *c.huifu;
   ApplyDialogStyle(h.form);
   for (const QString& phrase : ReadPhrases(c.sys.appDir + QStringLiteral("/chat.txt")))
     h.List1.AddItem(phrase);
@@ -59,9 +59,9 @@ QStringList ReadPhrases(const QString& path) {
 }
 
 void imgword1_Click(Client& c) {
-  HuifuForm& h = c.huifu;
+  HuifuForm& h = *c.huifu;
   if (!h.Loaded) huifu_Form_Load(c);
-  if (c.talk.form.Visible()) c.talk.form.Hide();
+  if (TalkForm* talk = c.talk.IfBuilt(); talk && talk->form.Visible()) talk->form.Hide();
   if (h.form.Visible()) return h.form.Hide();
   h.form.SetStayOnTop(true);
   PlaceOverChatArea(c, h.form, c.table.ScaleX < 1, true);
@@ -72,7 +72,7 @@ void imgword1_Click(Client& c) {
 void imgword2_Click(Client& c) { imgword1_Click(c); }
 
 void huifu_List1_DblClick(Client& c) {
-  HuifuForm& h = c.huifu;
+  HuifuForm& h = *c.huifu;
   const int index = h.List1.ListIndex();
   if (index >= 0) {
     const bool toReply = IsReplyText(c, c.main.Chat.Text());
@@ -81,13 +81,15 @@ void huifu_List1_DblClick(Client& c) {
   h.form.Hide();
 }
 
-void huifu_Label1_Click(Client& c) { c.huifu.form.Hide(); }
+void huifu_Label1_Click(Client& c) { c.huifu->form.Hide(); }
 
 void ConnectPhraseHandlers(Client& c) {
   c.main.imgword1.Click = core::GuardedHandler(c, [&c] { imgword1_Click(c); });
   c.main.imgword2.Click = core::GuardedHandler(c, [&c] { imgword2_Click(c); });
-  c.huifu.List1.DblClick = core::GuardedHandler(c, [&c] { huifu_List1_DblClick(c); });
-  c.huifu.Label1.Click = core::GuardedHandler(c, [&c] { huifu_Label1_Click(c); });
+  c.huifu.WhenBuilt([&c](HuifuForm& h) {
+    h.List1.DblClick = core::GuardedHandler(c, [&c] { huifu_List1_DblClick(c); });
+    h.Label1.Click = core::GuardedHandler(c, [&c] { huifu_Label1_Click(c); });
+  });
 }
 
 }  // namespace shell

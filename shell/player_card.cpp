@@ -71,7 +71,7 @@ namespace shell {
 namespace {
 
 void Information_Form_Load(Client& c) {
-  InformationForm& card = c.Information;
+  InformationForm& card = *c.Information;
   ApplyDialogStyle(card.form);
   for (auto& value : card.Inf) {
     value.SetAutoSize(true);
@@ -85,7 +85,7 @@ void Information_Form_Load(Client& c) {
 
 void Tou_MouseMove(Client& c, int index) {
   if (index < 0 || index > 3) return;
-  InformationForm& card = c.Information;
+  InformationForm& card = *c.Information;
   const core::UserInfo& player = c.core.PlayerInfo[index];
   if (card.form.Visible() || player.NickName.isEmpty()) return;
   if (!card.Loaded) Information_Form_Load(c);
@@ -115,12 +115,15 @@ void Tou_MouseMove(Client& c, int index) {
 }
 
 void HidePlayerCard(Client& c) {
-  if (c.Information.form.Visible()) c.Information.form.Hide();
+  InformationForm* card = c.Information.IfBuilt();
+  if (card && card->form.Visible()) card->form.Hide();
 }
 
 void UnloadPlayerCard(Client& c) {
-  c.Information.form.Hide();
-  c.Information.Loaded = false;
+  InformationForm* card = c.Information.IfBuilt();
+  if (!card) return;
+  card->form.Hide();
+  card->Loaded = false;
 }
 
 }  // namespace shell

@@ -77,7 +77,7 @@ void ShowRowPicture(Client& c, int row) {
   const bool on = RowOn(c, row);
   const int picture = row == RowVoiceLang ? (on ? PictureToMandarin : PictureToDialect)
                                           : (on ? PictureSwitchOff : PictureSwitchOn);
-  LoadDialogPicture(c, c.VosSet.Command2.at(row), picture);
+  LoadDialogPicture(c, c.VosSet->Command2.at(row), picture);
 }
 
 void SwitchMusic(Client& c) {
@@ -129,7 +129,7 @@ void SwitchRow(Client& c, int row) {
 }
 
 void VosSet_Form_Load(Client& c) {
-  VosSetForm& d = c.VosSet;
+  VosSetForm& d = *c.VosSet;
   ApplyDialogStyle(d.form);
   LoadDialogPicture(c, d.Command1.at(0), PictureOK);
   LoadDialogPicture(c, d.Command1.at(1), PictureCancel);
@@ -152,7 +152,7 @@ void VosSet_Form_Load(Client& c) {
 void TellItemPluginSoundState(Client& c) { results::ItemSoundSwitched(c); }
 
 void ToggleSoundSettings(Client& c) {
-  VosSetForm& d = c.VosSet;
+  VosSetForm& d = *c.VosSet;
   if (!d.Loaded) VosSet_Form_Load(c);
   if (d.form.Visible()) return d.form.Hide();
   for (int k = 0; k <= 3; ++k) ShowRowPicture(c, k);
@@ -171,7 +171,7 @@ void VosSet_Command2_Click(Client& c, int index) {
 }
 
 void VosSet_Command1_Click(Client& c, int index) {
-  c.VosSet.form.Hide();
+  c.VosSet->form.Hide();
   // Cancel toggles each changed row once more, which brings it back as it was.
   if (index == 1) {
     for (int k = 0; k <= 3; ++k) {
@@ -182,10 +182,12 @@ void VosSet_Command1_Click(Client& c, int index) {
 }
 
 void ConnectSoundSettingsHandlers(Client& c) {
-  c.VosSet.Command2.Click =
-      core::GuardedHandler(c, [&c](int index) { VosSet_Command2_Click(c, index); });
-  c.VosSet.Command1.Click =
-      core::GuardedHandler(c, [&c](int index) { VosSet_Command1_Click(c, index); });
+  c.VosSet.WhenBuilt([&c](VosSetForm& d) {
+    d.Command2.Click =
+        core::GuardedHandler(c, [&c](int index) { VosSet_Command2_Click(c, index); });
+    d.Command1.Click =
+        core::GuardedHandler(c, [&c](int index) { VosSet_Command1_Click(c, index); });
+  });
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "core/general.h"
+#include "shell/floating_windows.h"
 #include "table/table_reset.h"
 #include "table/wall_layout.h"
 
@@ -77,8 +78,7 @@ void ResetTableView(Client& c) {
   PlaceClaimBubbles(c);
   for (auto& option : m.Chi) option.SetVisible(false);
   for (auto& option : m.Gang) option.SetVisible(false);
-  c.talk.form.Hide();
-  c.huifu.form.Hide();
+  shell::HideChatWindows(c);
   LayOutWalls(c);
   ResetSeatAnchors(c);
   ResetMultiplierCaptions(c);

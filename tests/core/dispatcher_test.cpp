@@ -66,10 +66,10 @@ TEST(LoginResult, AcceptedLogsInAndStartsTheKeepAlive) {
 TEST(LoginResult, TheNoticeOfAnEndedTableDoesNotStayOverTheNext) {
   Started s;
   Dispatch(s.c, Frame(core::CmdTableClosed));
-  ASSERT_TRUE(s.c.frmOtherExit.form.Visible());
+  ASSERT_TRUE(s.c.frmOtherExit->form.Visible());
   Dispatch(s.c, LoginReply(1));
-  EXPECT_FALSE(s.c.frmOtherExit.form.Visible());
-  EXPECT_FALSE(s.c.frmOtherExit.Loaded);
+  EXPECT_FALSE(s.c.frmOtherExit->form.Visible());
+  EXPECT_FALSE(s.c.frmOtherExit->Loaded);
 }
 
 TEST(LoginResult, OnlyAWebAddressIsNavigated) {

@@ -113,19 +113,19 @@ TEST(Frames, ChatLinesReachTheLogAndTheTicker) {
   // A private line from the own seat (bit 1) to the left seat (bit 8).
   Arrive(c, ChatFrame(1, "hello", 8));
   core::ParseNextMessage(c);
-  EXPECT_EQ(c.talk.Text1.List(0), QStringLiteral("你对lefty说道： hello"));
+  EXPECT_EQ(c.talk->Text1.List(0), QStringLiteral("你对lefty说道： hello"));
   EXPECT_EQ(c.shell.ChatBlinkCount, 0);
 
   // A server notice: shown as it came, unfiltered, no blink.
   Arrive(c, ChatFrame(0, QByteArray("SB \xC4\xCF\xBE\xA9")));
   core::ParseNextMessage(c);
-  EXPECT_EQ(c.talk.Text1.List(1), QStringLiteral("SB 南京"));
+  EXPECT_EQ(c.talk->Text1.List(1), QStringLiteral("SB 南京"));
   EXPECT_EQ(c.shell.ChatBlinkCount, 0);
 
   // Another seat's public line: filtered, and the chat button blinks.
   Arrive(c, ChatFrame(8, core::ToGbk(QStringLiteral("lefty说道： SBhi"))));
   core::ParseNextMessage(c);
-  EXPECT_EQ(c.talk.Text1.List(2), QStringLiteral("lefty说道： hi"));
+  EXPECT_EQ(c.talk->Text1.List(2), QStringLiteral("lefty说道： hi"));
   EXPECT_EQ(c.shell.ChatBlinkCount, 8);
 
   // The ticker keeps the last two lines.
@@ -140,7 +140,7 @@ TEST(Frames, ItemMessagesInChatFramesAreNotShown) {
   frame.replace(236, 4, QByteArray::fromHex("00000110"));
   Arrive(c, frame);
   core::ParseNextMessage(c);
-  EXPECT_EQ(c.talk.Text1.ListCount(), 0);
+  EXPECT_EQ(c.talk->Text1.ListCount(), 0);
   EXPECT_EQ(c.main.Sysmsg.at(0).ListCount(), 0);
 }
 

@@ -44,7 +44,7 @@ TEST(General, SmallestPositiveWealth) {
 
 TEST(General, WrappedChatLines) {
   harness::TestClient t;
-  auto& list = t.client->talk.Text1;
+  auto& list = t.client->talk->Text1;
   AddWrappedText(list, QString(), 44);
   AddWrappedText(list, QString(QChar(0)) + "abc", 44);
   EXPECT_EQ(list.ListCount(), 0);

@@ -30,19 +30,17 @@ void WriteHistory(Client& c) {
 }
 
 TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
-  harness::TestClient t;
-  harness::TestLobby lobby;
-  t.Serve(LoggedInAtFullTable);
-  t.Start(t.DirectLine(QStringLiteral("me")));
-  Client& c = *t.client;
-  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
   WriteHistory(c);
   c.core.GameRunning = true;
   shell::ShowExitDialog(c);
-  EXPECT_TRUE(c.frmExit.form.Visible());
-  EXPECT_TRUE(c.frmExit.Label2.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
+  EXPECT_TRUE(c.frmExit->Label2.Visible());
   const size_t before = t.ServerReceived().size();
-  c.frmExit.pbCloseMe.Click();
+  c.frmExit->pbCloseMe.Click();
   ASSERT_TRUE(t.TicksUntil([&] { return t.ServerReceived().size() > before; }, 40));
   t.Ticks(10);
   std::vector<QByteArray> leaves;
@@ -56,11 +54,11 @@ TEST(Leaving, ExitDialogSendsOneLeaveFrameAndGoesIdle) {
   EXPECT_EQ(c.main.Winsock1.State(), platform::sckClosed);
   EXPECT_FALSE(QFile::exists(c.sys.appDir + QStringLiteral("/info.vr")));
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
-  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.frmExit->form.Visible());
   EXPECT_TRUE(ShowsPicture(c, c.main.AnNiu.at(2), c.table.ButtonGifIds[4]));
   EXPECT_TRUE(c.table.ButtonDown[2]);
-  ASSERT_TRUE(lobby.Receive(1));
-  EXPECT_EQ(lobby.Numbers().back(), static_cast<uint32_t>(platform::SC_RESTORE));
+  ASSERT_TRUE(s.lobby.Receive(1));
+  EXPECT_EQ(s.lobby.Numbers().back(), static_cast<uint32_t>(platform::SC_RESTORE));
   EXPECT_FALSE(t.process.Ended());
 }
 
@@ -69,8 +67,8 @@ TEST(Leaving, ExitWithoutConnectionOrLobby) {
   t.Start(QStringLiteral("me$T$127.0.0.1$1$Table$7$"));
   Client& c = *t.client;
   shell::ShowExitDialog(c);
-  EXPECT_FALSE(c.frmExit.Label2.Visible());  // between hands only the question
-  c.frmExit.pbCloseMe.Click();
+  EXPECT_FALSE(c.frmExit->Label2.Visible());  // between hands only the question
+  c.frmExit->pbCloseMe.Click();
   EXPECT_TRUE(t.process.Ended());  // no lobby window to go back to
 }
 
@@ -117,8 +115,8 @@ TEST(TableClosed, ShowsTheReasonKeepsTheNamesAndClosesTheConnection) {
     Put(closed, 16, text);
     const qint64 slept = t.clock.SleptMs();
     Dispatch(c, closed);
-    EXPECT_EQ(c.frmOtherExit.Label1.Caption(), shown);
-    EXPECT_TRUE(c.frmOtherExit.form.Visible());
+    EXPECT_EQ(c.frmOtherExit->Label1.Caption(), shown);
+    EXPECT_TRUE(c.frmOtherExit->form.Visible());
     EXPECT_TRUE(c.core.LeaveOnReady);
     EXPECT_FALSE(c.core.GameRunning);
     EXPECT_EQ(t.clock.SleptMs() - slept, 2000);
@@ -139,18 +137,18 @@ TEST(TableClosed, ViewingTheTableThenBackToTheLobby) {
   SeatTable(c);
   Dispatch(c, Frame(22));
   c.core.GameRunning = true;  // neither button acts while a game runs
-  c.frmOtherExit.imgCancel.Click();
-  c.frmOtherExit.imgOK.Click();
-  EXPECT_TRUE(c.frmOtherExit.form.Visible());
+  c.frmOtherExit->imgCancel.Click();
+  c.frmOtherExit->imgOK.Click();
+  EXPECT_TRUE(c.frmOtherExit->form.Visible());
   c.core.GameRunning = false;
   c.core.LeaveOnReady = false;
-  c.frmOtherExit.imgCancel.Click();
+  c.frmOtherExit->imgCancel.Click();
   EXPECT_TRUE(c.core.LeaveOnReady);
-  EXPECT_FALSE(c.frmOtherExit.form.Visible());
+  EXPECT_FALSE(c.frmOtherExit->form.Visible());
   EXPECT_EQ(c.main.Nid.at(1).Caption(), QStringLiteral("[] nick-b"));
 
   shell::ShowOtherExit(c, QStringLiteral("again"));
-  c.frmOtherExit.imgOK.Click();
+  c.frmOtherExit->imgOK.Click();
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
   EXPECT_TRUE(c.main.Nid.at(1).Caption().isEmpty());
   ASSERT_TRUE(lobby.Receive(1));

@@ -120,8 +120,8 @@ TEST(Socks5, TheTunnelIsUpOnlyAfterTheWholeReplyAndKeepsWhatFollows) {
   TestProxy proxy({QByteArray::fromHex("0500"), QByteArray::fromHex("0500000304") + "host" +
                                                     QByteArray::fromHex("1770") + chat});
   t.Start(ProxyLine(proxy.Port(), "", ""));
-  ASSERT_TRUE(t.TicksUntil([&] { return t.client->talk.Text1.ListCount() == 1; }, 20));
-  EXPECT_EQ(t.client->talk.Text1.List(0), QStringLiteral("hi"));
+  ASSERT_TRUE(t.TicksUntil([&] { return t.client->talk->Text1.ListCount() == 1; }, 20));
+  EXPECT_EQ(t.client->talk->Text1.List(0), QStringLiteral("hi"));
   EXPECT_EQ(proxy.tunnel.size(), 272);
 }
 

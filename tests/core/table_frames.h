@@ -123,4 +123,17 @@ inline const QString LoggedInAtFullTable = QStringLiteral(
     "send cmd=3 seat=4 text@16=\"me\"\nsend cmd=3 seat=8 text@16=\"c\"\n"
     "wait 60000\n");
 
+// A client started as the lobby starts it against LoggedInAtFullTable, once seated.
+struct SeatedAtFullTable {
+  SeatedAtFullTable() {
+    t.Serve(LoggedInAtFullTable);
+    t.Start(t.DirectLine(QStringLiteral("me")));
+    seated = t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200);
+  }
+  harness::TestClient t;
+  harness::TestLobby lobby;
+  Client& c = *t.client;
+  bool seated = false;
+};
+
 }  // namespace table_frames

@@ -33,8 +33,8 @@ TEST(TableStatus, PlayersLeftEndTheTable) {
   Dispatch(c, s.Status(1, 15));  // nobody left
   EXPECT_FALSE(c.core.LeaveOnReady);
   Dispatch(c, s.Status(1, 7));  // seat 8 (c, row 3) left
-  EXPECT_EQ(c.frmOtherExit.Label1.Caption(), QStringLiteral("玩家nick-c,退出了游戏！游戏结束！"));
-  EXPECT_TRUE(c.frmOtherExit.form.Visible());
+  EXPECT_EQ(c.frmOtherExit->Label1.Caption(), QStringLiteral("玩家nick-c,退出了游戏！游戏结束！"));
+  EXPECT_TRUE(c.frmOtherExit->form.Visible());
   EXPECT_TRUE(c.Hero->form.Visible());
   EXPECT_TRUE(c.core.LeaveOnReady);
   EXPECT_EQ(c.main.Sysmsg.at(1).List(0), QStringLiteral("nick-c,请退出重新开始游戏."));
@@ -107,12 +107,12 @@ TEST(TableStatus, GoldShort) {
     auto& c = s.c;
     Dispatch(c, s.Status(3, k.seat, k.byte11));
     EXPECT_EQ(c.main.Sysmsg.at(0).List(0), k.ticker);
-    EXPECT_EQ(c.frmOtherExit.form.Visible(), !k.dialog.isEmpty());
+    EXPECT_EQ(c.frmOtherExit->form.Visible(), !k.dialog.isEmpty());
     if (k.dialog.isEmpty()) {
       EXPECT_EQ(c.main.Nid.at(1).Caption(), QStringLiteral("[] nick-b"));
       continue;
     }
-    EXPECT_EQ(c.frmOtherExit.Label1.Caption(), k.dialog);
+    EXPECT_EQ(c.frmOtherExit->Label1.Caption(), k.dialog);
     EXPECT_TRUE(c.core.LeaveOnReady);
     EXPECT_TRUE(c.main.Nid.at(1).Caption().isEmpty());
     EXPECT_EQ(c.core.PlayerCount, 0);

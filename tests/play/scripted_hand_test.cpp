@@ -51,7 +51,7 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
     ASSERT_TRUE(phrases.open(QIODevice::WriteOnly));
     phrases.write(core::ToGbk(u"[Phrase1]\nnum=1\n1=加油\n"_qs));
     phrases.close();
-    auto& log = c.talk.Text1;
+    auto& log = c.talk->Text1;
     ASSERT_TRUE(t.TicksUntil(
         [&] {
           for (int i = 0; i < log.ListCount(); ++i)
@@ -61,8 +61,8 @@ struct ScriptedHand : ::testing::TestWithParam<Screen> {
         400));
     platform::ui::Click(c.main.Tou.at(Top));
     platform::ui::Click(c.main.imgword1);
-    c.huifu.List1.SetListIndex(0);
-    platform::ui::DblClick(c.huifu.List1);
+    c.huifu->List1.SetListIndex(0);
+    platform::ui::DblClick(c.huifu->List1);
   }
 
   // The server's side of a hand that went wrong.

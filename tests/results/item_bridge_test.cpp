@@ -124,7 +124,7 @@ TEST(ItemMessages, ItemCommandsAndItemChatFramesGoWholeToThePlugin) {
     table.Deliver(chat);
     EXPECT_EQ(table.CallsOf(QStringLiteral("Rec_MSG")).size(), 1) << word;
   }
-  EXPECT_EQ(table.c.talk.Text1.ListCount(), 0) << "item chat frames are never shown";
+  EXPECT_EQ(table.c.talk->Text1.ListCount(), 0) << "item chat frames are never shown";
 }
 
 TEST(ItemMessages, TableEventsReachThePlugin) {
@@ -229,7 +229,7 @@ TEST(ItemMessages, KeysReachNoPluginThatIsNotLoaded) {
   EXPECT_TRUE(c.shell.HiddenAutoPlay);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
   platform::ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   EXPECT_TRUE(table.CallsOf(QStringLiteral("setbankstate")).isEmpty());
 }
 
@@ -283,7 +283,7 @@ TEST(ItemKeys, AnEntryPressingEscOpensTheExitDialog) {
   table.ClearCalls();
   table.Script(QStringLiteral("Entry 4;27\n"));
   table.t.Ticks(1);
-  EXPECT_TRUE(table.c.frmExit.form.Visible());
+  EXPECT_TRUE(table.c.frmExit->form.Visible());
   EXPECT_EQ(table.CallsOf(QStringLiteral("setbankstate")),
             QStringList{QStringLiteral("setbankstate\t2")});
   EXPECT_TRUE(table.CallsOf(QStringLiteral("SetKeyDown")).isEmpty());
@@ -325,9 +325,9 @@ TEST(ItemKeys, AFailingCallOfAKeyHandlerIsSkipped) {
   table.Seat();
   Client& c = table.c;
   platform::ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   platform::ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.frmExit->form.Visible());
   for (int key = 113; key <= 117; ++key) platform::ui::KeyDown(c.main.Pic1, key);
   platform::ui::KeyDown(c.main.Pic1, 112);
   EXPECT_TRUE(c.shell.HiddenAutoPlay);
@@ -362,7 +362,7 @@ TEST(ItemEntries, EntriesOfEveryKindAreActedOnAndBadOnesDropped) {
                      "Entry 1;道具到了;200 40 300 500;500 6 15 255 2\n")
           .arg(QString::fromLatin1(frame.toHex()), QString::fromLatin1(frame.left(271).toHex())));
   table.t.Ticks(1);
-  EXPECT_EQ(table.c.talk.Text1.List(0), QStringLiteral("道具系统：欢迎使用道具"));
+  EXPECT_EQ(table.c.talk->Text1.List(0), QStringLiteral("道具系统：欢迎使用道具"));
   EXPECT_EQ(table.c.main.Sysmsg.at(1).List(0), QStringLiteral("道具系统：欢迎使用道具"));
   // One whole frame is queued with the echo bytes stamped; the short one is dropped.
   ASSERT_EQ(table.c.core.frames.SendRing.Waiting() - queuedBefore, 272);
@@ -428,7 +428,7 @@ TEST(ItemNotices, SystemLinesGoWholeToTheLogAndCutToTheTicker) {
   const QString sixty = QString(60, QLatin1Char('a'));
   table.Script(QStringLiteral("Entry 0;%1\nEntry 0;second\nEntry 0;third\n").arg(sixty));
   table.t.Ticks(1);
-  EXPECT_EQ(table.c.talk.Text1.ListCount(), 4);  // 60 columns wrap into two lines
+  EXPECT_EQ(table.c.talk->Text1.ListCount(), 4);  // 60 columns wrap into two lines
   EXPECT_EQ(table.c.main.Sysmsg.at(0).List(0), QStringLiteral("second"));
   EXPECT_EQ(table.c.main.Sysmsg.at(1).List(0), QStringLiteral("third"));
   EXPECT_EQ(results::GetAnsiByteLen(QStringLiteral("请选择一个宝箱打开")), 18);

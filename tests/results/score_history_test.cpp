@@ -135,20 +135,20 @@ TEST_F(History, ResultsListsKeepInStepAndCloseSpotsOnlyHide) {
 
 TEST_F(History, F1OnTheSheetHidesWindowsAndLobbyButKeepsTheGame) {
   DrawnHand(1);
-  c.talk.form.Show();
-  c.huifu.form.Show();
+  c.talk->form.Show();
+  c.huifu->form.Show();
   c.core.PlayerInfo[1].NickName = QStringLiteral("bob");
   platform::ui::MouseMove(c.main.Tou.at(1), 0, 5, 5);
-  ASSERT_TRUE(c.Information.form.Visible());
+  ASSERT_TRUE(c.Information->form.Visible());
   const bool ready = c.core.tasks.ReadyTimerOn;
   platform::ui::Click(c.Score->State.at(0));  // a line of the sheet takes the focus
   platform::ui::Press(c.Score->form, 112);
   EXPECT_EQ(c.Score->form.WindowState(), vbMinimized);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
-  EXPECT_FALSE(c.talk.form.Visible());
-  EXPECT_FALSE(c.huifu.form.Visible());
-  EXPECT_FALSE(c.Information.form.Visible());
-  EXPECT_FALSE(c.Information.Loaded);
+  EXPECT_FALSE(c.talk->form.Visible());
+  EXPECT_FALSE(c.huifu->form.Visible());
+  EXPECT_FALSE(c.Information->form.Visible());
+  EXPECT_FALSE(c.Information->Loaded);
   EXPECT_EQ(c.core.tasks.ReadyTimerOn, ready);
   EXPECT_FALSE(c.shell.HiddenAutoPlay);
 }

@@ -100,7 +100,8 @@ TEST(TreasureBoxes, OwnSeatChoosesAmongFiveBoxesOrHasOneOpenedAfterFiveSeconds) 
   // The prize lies at the own seat's place, the result is in the label, log and ticker.
   EXPECT_EQ(m.ImgProp.at(box).Left(), 480);
   EXPECT_EQ(m.ImgProp.at(box).Top(), 640);
-  EXPECT_EQ(hand.c.talk.Text1.List(hand.c.talk.Text1.ListCount() - 1), QStringLiteral("你100金币"));
+  EXPECT_EQ(hand.c.talk->Text1.List(hand.c.talk->Text1.ListCount() - 1),
+            QStringLiteral("你100金币"));
   EXPECT_EQ(m.Sysmsg.at(1).List(0), QStringLiteral("你100金币"));
   EXPECT_EQ(hand.Count("ShowGif"), 2);
   EXPECT_EQ(hand.table.CallsOf(QStringLiteral("InitShowNext")).back(),

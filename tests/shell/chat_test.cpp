@@ -90,10 +90,10 @@ struct ChatTable : ::testing::Test {
   }
   QStringList Log() const {
     QStringList lines;
-    for (int i = 0; i < c.talk.Text1.ListCount(); ++i) lines << c.talk.Text1.List(i);
+    for (int i = 0; i < c.talk->Text1.ListCount(); ++i) lines << c.talk->Text1.List(i);
     return lines;
   }
-  QString LastLogLine() const { return c.talk.Text1.List(c.talk.Text1.ListCount() - 1); }
+  QString LastLogLine() const { return c.talk->Text1.List(c.talk->Text1.ListCount() - 1); }
 
   harness::TestClient t;
   Client& c = *t.client;
@@ -259,11 +259,11 @@ TEST_F(ChatTable, LongLinesWrapAndTheTickerTakesTheirStart) {
 
 TEST_F(ChatTable, TheLogKeepsItsNewestLines) {
   for (int i = 0; i < 700; ++i) Receive(0, QStringLiteral("line %1").arg(i));
-  EXPECT_LE(c.talk.Text1.ListCount(), 500);
+  EXPECT_LE(c.talk->Text1.ListCount(), 500);
   EXPECT_EQ(LastLogLine(), QStringLiteral("line 699"));
   // A key in the chat box clears a log of more than 100 lines.
   ui::Type(c.main.Chat, QStringLiteral("a"));
-  EXPECT_EQ(c.talk.Text1.ListCount(), 0);
+  EXPECT_EQ(c.talk->Text1.ListCount(), 0);
 }
 
 TEST_F(ChatTable, VoicePhrasesPlayOnlyClipsWithPlainNames) {
@@ -299,24 +299,24 @@ namespace {
 
 TEST_F(ChatTable, TheLogWindowOpensByTheChatBoxAndClosesByItsStripOrAltC) {
   ui::Click(c.main.Lbchat);
-  ASSERT_TRUE(c.talk.form.Visible());
+  ASSERT_TRUE(c.talk->form.Visible());
   const platform::PictureBox& pic = c.main.Pic1;
-  EXPECT_DOUBLE_EQ(c.talk.form.Left(), c.main.form.Left() + pic.Left() + 0.30 * pic.Width());
-  EXPECT_DOUBLE_EQ(c.talk.form.Top(), c.main.form.Top() + pic.Top() + 0.66 * pic.Height());
+  EXPECT_DOUBLE_EQ(c.talk->form.Left(), c.main.form.Left() + pic.Left() + 0.30 * pic.Width());
+  EXPECT_DOUBLE_EQ(c.talk->form.Top(), c.main.form.Top() + pic.Top() + 0.66 * pic.Height());
   ui::Click(c.main.Lbchat);
-  EXPECT_FALSE(c.talk.form.Visible());
+  EXPECT_FALSE(c.talk->form.Visible());
   ui::Click(c.main.Lbchat);
-  ui::Click(c.talk.Label1);
-  EXPECT_FALSE(c.talk.form.Visible());
+  ui::Click(c.talk->Label1);
+  EXPECT_FALSE(c.talk->form.Visible());
 
   // Alt then C, or C then Alt, with no other key between them.
   for (const auto& [keys, hides] : {std::pair{std::vector{18, 67}, true},
                                     {std::vector{67, 18}, true},
                                     {std::vector{18, 88, 67}, false}}) {
-    c.talk.form.Show();
+    c.talk->form.Show();
     c.shell.AltCKeys = {0, 0};
-    for (int key : keys) ui::KeyDown(c.talk.Text1, key);
-    EXPECT_EQ(c.talk.form.Visible(), !hides);
+    for (int key : keys) ui::KeyDown(c.talk->Text1, key);
+    EXPECT_EQ(c.talk->form.Visible(), !hides);
   }
 }
 

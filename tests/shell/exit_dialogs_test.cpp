@@ -24,11 +24,11 @@ TEST(ExitDialogs, WarningShowsOnlyDuringASeatedPlayersGame) {
     c.core.GameRunning = k.running;
     c.core.start.WatchMode = k.watching;
     shell::ShowExitDialog(c);
-    EXPECT_EQ(c.frmExit.Label2.Visible(), k.warning);
-    EXPECT_EQ(c.frmExit.Label1.Caption(), QStringLiteral("您真的要退出吗？"));
-    c.frmExit.pbCancel.Click();
-    EXPECT_FALSE(c.frmExit.form.Visible());
-    EXPECT_FALSE(c.frmExit.Loaded);
+    EXPECT_EQ(c.frmExit->Label2.Visible(), k.warning);
+    EXPECT_EQ(c.frmExit->Label1.Caption(), QStringLiteral("您真的要退出吗？"));
+    c.frmExit->pbCancel.Click();
+    EXPECT_FALSE(c.frmExit->form.Visible());
+    EXPECT_FALSE(c.frmExit->Loaded);
     EXPECT_EQ(c.core.GameRunning, k.running);  // cancel changes nothing else
   }
 }
@@ -40,7 +40,7 @@ TEST(ExitDialogs, EveryDialogIsTranslucent) {
   shell::ShowExitDialog(c);
   shell::ShowOtherExit(c, QStringLiteral("x"));
   for (const platform::Form* form :
-       {&c.frmExit.form, &c.frmOtherExit.form, &c.Score->form, &c.Hero->form, &c.talk.form})
+       {&c.frmExit->form, &c.frmOtherExit->form, &c.Score->form, &c.Hero->form, &c.talk->form})
     EXPECT_NEAR(form->Widget()->windowOpacity(), 200 / 255.0, 0.01);
   EXPECT_NEAR(c.main.form.Widget()->windowOpacity(), 1.0, 0.01);
 }

@@ -19,7 +19,7 @@ TEST(HotKeys, EscapeOpensTheExitDialogAndF1HidesTheTable) {
   t.Start(QStringLiteral("alice$T$127.0.0.1$1$Table$7$"));
   Client& c = *t.client;
   ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   ui::KeyDown(c.main.Pic1, 112);
   EXPECT_TRUE(c.shell.HiddenAutoPlay);
   EXPECT_EQ(c.play.ActionTime, 0);
@@ -36,23 +36,23 @@ TEST(HotKeys, KeysGoToTheControlThatHasTheFocus) {
   Client& c = *t.client;
   platform::Form& window = c.main.form;
   ui::Press(window, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible()) << "Esc on the table as it first comes up";
+  EXPECT_TRUE(c.frmExit->form.Visible()) << "Esc on the table as it first comes up";
   ui::Press(window, 27);
-  ASSERT_FALSE(c.frmExit.form.Visible());
+  ASSERT_FALSE(c.frmExit->form.Visible());
 
   ui::Click(c.main.Chat);
   ASSERT_TRUE(c.shell.ChatHasFocus);
   ui::Press(window, 27);
-  EXPECT_FALSE(c.frmExit.form.Visible()) << "Esc typed in the chat box";
+  EXPECT_FALSE(c.frmExit->form.Visible()) << "Esc typed in the chat box";
   ui::Press(window, 18);  // Alt in the chat box is no half of the table's Alt then C
 
   ui::Click(c.main.Pic1);
   EXPECT_FALSE(c.shell.ChatHasFocus);
   ui::Press(window, 67);
-  EXPECT_FALSE(c.talk.form.Visible());
+  EXPECT_FALSE(c.talk->form.Visible());
   ui::Press(window, 18);
   ui::Press(window, 67);
-  EXPECT_TRUE(c.talk.form.Visible());
+  EXPECT_TRUE(c.talk->form.Visible());
 
   // F1 in the chat box hides the table once: the lobby is minimised once, then answers the
   // status query that follows.

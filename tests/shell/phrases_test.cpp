@@ -69,24 +69,24 @@ struct PhraseTable : ::testing::Test {
     c.table.Players[1].SeatBit = 2;
   }
   void SendPhrase(int index) {
-    c.huifu.List1.SetListIndex(index);
-    ui::DblClick(c.huifu.List1);
+    c.huifu->List1.SetListIndex(index);
+    ui::DblClick(c.huifu->List1);
   }
   harness::TestClient t;
   Client& c = *t.client;
 };
 
 TEST_F(PhraseTable, EitherButtonOpensAndClosesTheWindow) {
-  c.talk.form.Show();
+  c.talk->form.Show();
   ui::Click(c.main.imgword1);
-  EXPECT_TRUE(c.huifu.form.Visible());
-  EXPECT_FALSE(c.talk.form.Visible());  // the phrases take the chat log's place
-  EXPECT_EQ(Items(c.huifu.List1), (QStringList{u"快点"_qs, u"好牌"_qs}));
+  EXPECT_TRUE(c.huifu->form.Visible());
+  EXPECT_FALSE(c.talk->form.Visible());  // the phrases take the chat log's place
+  EXPECT_EQ(Items(c.huifu->List1), (QStringList{u"快点"_qs, u"好牌"_qs}));
   ui::Click(c.main.imgword2);
-  EXPECT_FALSE(c.huifu.form.Visible());
+  EXPECT_FALSE(c.huifu->form.Visible());
   ui::Click(c.main.imgword2);
-  ui::Click(c.huifu.Label1);
-  EXPECT_FALSE(c.huifu.form.Visible());
+  ui::Click(c.huifu->Label1);
+  EXPECT_FALSE(c.huifu->form.Visible());
 }
 
 TEST_F(PhraseTable, ADoubleClickSendsThePhraseAndClosesTheWindow) {
@@ -99,7 +99,7 @@ TEST_F(PhraseTable, ADoubleClickSendsThePhraseAndClosesTheWindow) {
   EXPECT_EQ(f[6], 4);
   EXPECT_EQ(core::FieldFromGbk(f.data() + 16, 200), u"Ann说道： 好牌"_qs);
   EXPECT_TRUE(c.main.Chat.Text().isEmpty());
-  EXPECT_FALSE(c.huifu.form.Visible());
+  EXPECT_FALSE(c.huifu->form.Visible());
 }
 
 TEST_F(PhraseTable, APhraseDuringAReplyGoesToTheAddresseeOnly) {
@@ -117,7 +117,7 @@ TEST_F(PhraseTable, ASpectatorSendsNoPhrase) {
   ui::Click(c.main.imgword1);
   SendPhrase(0);
   EXPECT_EQ(c.core.frames.SendRing.Waiting(), 0);
-  EXPECT_FALSE(c.huifu.form.Visible());
+  EXPECT_FALSE(c.huifu->form.Visible());
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ struct SoundSettings : ::testing::Test {
   // The picture resource the toggle of `row` shows.
   int Shown(int row) {
     for (const auto& [id, picture] : c.table.LoadedPictures)
-      if (picture == c.VosSet.Command2.at(row).GetPicture()) return id;
+      if (picture == c.VosSet->Command2.at(row).GetPicture()) return id;
     return 0;
   }
-  void Toggle(int row) { ui::Click(c.VosSet.Command2.at(row)); }
-  void Cancel() { ui::Click(c.VosSet.Command1.at(1)); }
-  void Ok() { ui::Click(c.VosSet.Command1.at(0)); }
+  void Toggle(int row) { ui::Click(c.VosSet->Command2.at(row)); }
+  void Cancel() { ui::Click(c.VosSet->Command1.at(1)); }
+  void Ok() { ui::Click(c.VosSet->Command1.at(0)); }
 
   harness::TestClient t;
   Client& c = *t.client;
@@ -43,7 +43,7 @@ TEST_F(SoundSettings, TheTogglesShowEachSwitchAsItIs) {
   shell::ToggleSoundSettings(c);
   EXPECT_EQ((std::array{Shown(0), Shown(1), Shown(2), Shown(3)}), (std::array{134, 134, 134, 136}));
   shell::ToggleSoundSettings(c);
-  EXPECT_FALSE(c.VosSet.form.Visible());
+  EXPECT_FALSE(c.VosSet->form.Visible());
 
   // A discard ends the music and a device error switches effects off: the dialog says so.
   t.sound.SetFailing(Op::Stop);
@@ -89,7 +89,7 @@ TEST_F(SoundSettings, CancelUndoesRowsToggledAnOddNumberOfTimes) {
   EXPECT_FALSE(c.shell.MusicOn);
   EXPECT_FALSE(t.sound.Playing());
   Cancel();
-  EXPECT_FALSE(c.VosSet.form.Visible());
+  EXPECT_FALSE(c.VosSet->form.Visible());
   EXPECT_TRUE(c.shell.MusicOn);
   EXPECT_TRUE(t.sound.Looping());
   EXPECT_TRUE(c.shell.SystemSoundOn);

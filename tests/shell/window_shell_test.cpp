@@ -51,19 +51,19 @@ TEST(HideMode, F1HidesEverythingAndTheRestoredWindowGetsTheLoginTurnTimeBack) {
   Table s;
   Client& c = s.c;
   ui::KeyDown(c.main.Pic1, 27);
-  ASSERT_TRUE(c.frmExit.form.Visible());
+  ASSERT_TRUE(c.frmExit->form.Visible());
   c.core.PlayerInfo[1].NickName = QStringLiteral("bob");
   ui::MouseMove(c.main.Tou.at(1), 0, 5, 5);
-  ASSERT_TRUE(c.Information.form.Visible());
+  ASSERT_TRUE(c.Information->form.Visible());
 
   ui::KeyDown(c.main.Pic1, 112);
   EXPECT_TRUE(c.shell.HiddenAutoPlay);
   EXPECT_EQ(c.play.ActionTime, 0);
   EXPECT_EQ(c.main.form.WindowState(), vbMinimized);
-  EXPECT_FALSE(c.frmExit.Loaded);  // the full hide unloads the exit dialog
-  EXPECT_FALSE(c.frmExit.form.Visible());
-  EXPECT_FALSE(c.Information.Loaded);
-  EXPECT_FALSE(c.Information.form.Visible());
+  EXPECT_FALSE(c.frmExit->Loaded);  // the full hide unloads the exit dialog
+  EXPECT_FALSE(c.frmExit->form.Visible());
+  EXPECT_FALSE(c.Information->Loaded);
+  EXPECT_FALSE(c.Information->form.Visible());
   // The lobby hears of the hide (other messages may reach it first).
   while (Count(s.lobby.Numbers(), ScMinimize) == 0)
     ASSERT_TRUE(s.lobby.Receive(s.lobby.Messages().size() + 1));
@@ -89,31 +89,29 @@ TEST(HotKeys, EscapeTogglesTheExitDialogAndAltThenCIsNotEscape) {
   Table s;
   Client& c = s.c;
   ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_FALSE(c.frmExit.form.Visible());
-  EXPECT_TRUE(c.frmExit.Loaded);  // hidden, not unloaded
+  EXPECT_FALSE(c.frmExit->form.Visible());
+  EXPECT_TRUE(c.frmExit->Loaded);  // hidden, not unloaded
   ui::KeyDown(c.main.Pic1, 27);
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
 }
 
 TEST(HotKeys, TheHandStartClosesAnOpenExitDialog) {
   Table s;
   Client& c = s.c;
   ui::KeyDown(c.main.Pic1, 27);
-  ASSERT_TRUE(c.frmExit.form.Visible());
+  ASSERT_TRUE(c.frmExit->form.Visible());
   Dispatch(c, Frame(core::CmdHandStart));
-  EXPECT_FALSE(c.frmExit.form.Visible());
-  EXPECT_FALSE(c.frmExit.Loaded);
+  EXPECT_FALSE(c.frmExit->form.Visible());
+  EXPECT_FALSE(c.frmExit->Loaded);
 }
 
 TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
-  harness::TestClient t;
-  harness::TestLobby lobby;
-  t.Serve(LoggedInAtFullTable);
-  t.Start(t.DirectLine(QStringLiteral("me")));
-  Client& c = *t.client;
-  ASSERT_TRUE(t.TicksUntil([&] { return c.table.Players[0].SeatBit == 4; }, 200));
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
   shell::ShowExitDialog(c);
   // A second click lands while the leave waits for its frame to go out.
   platform::Timer again(t.clock);
@@ -122,19 +120,19 @@ TEST(ExitDialog, OkClickedAgainDuringTheLeaveLeavesOnce) {
   again.OnTimer = [&] {
     again.SetEnabled(false);
     ++clicks;
-    c.frmExit.pbCloseMe.Click();
+    c.frmExit->pbCloseMe.Click();
   };
   again.SetEnabled(true);
   const size_t before = t.ServerReceived().size();
-  ui::Click(c.frmExit.pbCloseMe);
+  ui::Click(c.frmExit->pbCloseMe);
   t.Ticks(20);
   EXPECT_EQ(clicks, 1);
   size_t leaves = 0;
   for (size_t i = before; i < t.ServerReceived().size(); ++i)
     leaves += t.ServerReceived()[i][3] == core::CmdTableStatus;
   EXPECT_EQ(leaves, 1u);
-  ASSERT_TRUE(lobby.Receive(2));
-  EXPECT_EQ(Count(lobby.Numbers(), ScRestore), 1u);
+  ASSERT_TRUE(s.lobby.Receive(2));
+  EXPECT_EQ(Count(s.lobby.Numbers(), ScRestore), 1u);
 }
 
 // The chat log, the phrases and the notice of an ended table stay in front of the table
@@ -146,19 +144,19 @@ TEST(FloatingWindows, TheLogThePhrasesAndTheEndNoticeStayOnTop) {
     std::function<platform::Form&(Client&)> window;
   } cases[] = {
       {"chat box", [](Client& c) { ui::Click(c.main.Lbchat); },
-       [](Client& c) -> platform::Form& { return c.talk.form; }},
+       [](Client& c) -> platform::Form& { return c.talk->form; }},
       {"toolbar", [](Client& c) { ui::Click(c.main.AnNiu.at(1)); },
-       [](Client& c) -> platform::Form& { return c.talk.form; }},
+       [](Client& c) -> platform::Form& { return c.talk->form; }},
       {"Alt then C",
        [](Client& c) {
          ui::KeyDown(c.main.Pic1, 18);
          ui::KeyDown(c.main.Pic1, 67);
        },
-       [](Client& c) -> platform::Form& { return c.talk.form; }},
+       [](Client& c) -> platform::Form& { return c.talk->form; }},
       {"phrase button", [](Client& c) { ui::Click(c.main.imgword1); },
-       [](Client& c) -> platform::Form& { return c.huifu.form; }},
+       [](Client& c) -> platform::Form& { return c.huifu->form; }},
       {"table closed", [](Client& c) { Dispatch(c, Frame(core::CmdTableClosed)); },
-       [](Client& c) -> platform::Form& { return c.frmOtherExit.form; }},
+       [](Client& c) -> platform::Form& { return c.frmOtherExit->form; }},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -182,9 +180,9 @@ TEST(Toolbar, DialogButtonsToggleAndTheRulesPageOpensInTheBrowser) {
   ui::Click(bar.at(5));
   EXPECT_FALSE(c.Score->form.Visible());
   ui::Click(bar.at(8));
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   ui::Click(bar.at(8));
-  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.frmExit->form.Visible());
   ui::Click(bar.at(7));
   ASSERT_EQ(s.t.process.Opened.size(), 1u);
   EXPECT_EQ(s.t.process.Opened[0], QStringLiteral("http://") + c.settings.WebSite +
@@ -218,6 +216,52 @@ TEST(Toolbar, ResultWindowsAreBuiltWhenFirstShownAndThenAnswerClicks) {
   ASSERT_TRUE(c.Score->form.KeyDown);
   ui::Click(c.Score->Image1.at(1));
   EXPECT_FALSE(c.Score->form.Visible());
+}
+
+// A start through the login and the seating builds none of the windows that wait for the
+// player; each is built by its first use and answers its own controls at once.
+TEST(Toolbar, WindowsBesideTheTableAreBuiltWhenFirstUsed) {
+  SeatedAtFullTable s;
+  ASSERT_TRUE(s.seated);
+  harness::TestClient& t = s.t;
+  Client& c = s.c;
+  t.Ticks(4);
+  EXPECT_EQ(c.talk.IfBuilt(), nullptr);
+  EXPECT_EQ(c.huifu.IfBuilt(), nullptr);
+  EXPECT_EQ(c.VosSet.IfBuilt(), nullptr);
+  EXPECT_EQ(c.Information.IfBuilt(), nullptr);
+  EXPECT_EQ(c.frmExit.IfBuilt(), nullptr);
+  EXPECT_EQ(c.frmOtherExit.IfBuilt(), nullptr);
+
+  struct Case {
+    const char* name;
+    std::function<void(Client&)> open;
+    std::function<platform::Form*(Client&)> built;
+    std::function<void(Client&)> close;  // a control on the window itself
+  };
+  const Case cases[] = {
+      {"chat log", [](Client& c) { ui::Click(c.main.AnNiu.at(1)); },
+       [](Client& c) { return c.talk.IfBuilt() ? &c.talk->form : nullptr; },
+       [](Client& c) { ui::Click(c.talk->Label1); }},
+      {"quick phrases", [](Client& c) { ui::Click(c.main.imgword1); },
+       [](Client& c) { return c.huifu.IfBuilt() ? &c.huifu->form : nullptr; },
+       [](Client& c) { ui::Click(c.huifu->Label1); }},
+      {"sound settings", [](Client& c) { ui::Click(c.main.AnNiu.at(3)); },
+       [](Client& c) { return c.VosSet.IfBuilt() ? &c.VosSet->form : nullptr; },
+       [](Client& c) { ui::Click(c.VosSet->Command1.at(0)); }},
+      {"exit dialog", [](Client& c) { ui::Click(c.main.AnNiu.at(8)); },
+       [](Client& c) { return c.frmExit.IfBuilt() ? &c.frmExit->form : nullptr; },
+       [](Client& c) { ui::Click(c.frmExit->pbCancel); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.open(c);
+    platform::Form* window = k.built(c);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Visible());
+    k.close(c);
+    EXPECT_FALSE(window->Visible());
+  }
 }
 
 TEST(Toolbar, HoverPicturesComeAndGoWithThePointer) {
@@ -275,10 +319,10 @@ TEST(PlayerCard, ShowsTheSeatsProfileAndOnlyOneAtATime) {
   bob.Credit = 2.5;
   bob.WinCount = 7;
   ui::MouseMove(c.main.Nid.at(3), 0, 2, 2);  // an empty seat shows no card
-  EXPECT_FALSE(c.Information.form.Visible());
+  EXPECT_FALSE(c.Information->form.Visible());
   ui::MouseMove(c.main.Tou.at(2), 0, 5, 5);
-  ASSERT_TRUE(c.Information.form.Visible());
-  const auto& inf = c.Information.Inf;
+  ASSERT_TRUE(c.Information->form.Visible());
+  const auto& inf = c.Information->Inf;
   EXPECT_EQ(inf.at(0).Caption(), QStringLiteral("<b>bob</b>"));
   EXPECT_EQ(inf.at(1).Caption(), QStringLiteral("女"));
   EXPECT_EQ(inf.at(2).Caption(), QStringLiteral("江南"));
@@ -286,11 +330,11 @@ TEST(PlayerCard, ShowsTheSeatsProfileAndOnlyOneAtATime) {
   EXPECT_EQ(inf.at(4).Caption(), QStringLiteral("2.5"));
   EXPECT_EQ(inf.at(7).Caption(), QStringLiteral("7"));
   const auto& m = c.main;
-  EXPECT_DOUBLE_EQ(c.Information.form.Top(), m.Pic1.Top() + m.form.Top() + 0.11 * m.Pic1.Height());
-  EXPECT_DOUBLE_EQ(c.Information.form.Left(), m.Pic1.Left() + m.form.Left() + 341);
-  EXPECT_NEAR(c.Information.form.Widget()->windowOpacity(), 200 / 255.0, 0.01);
+  EXPECT_DOUBLE_EQ(c.Information->form.Top(), m.Pic1.Top() + m.form.Top() + 0.11 * m.Pic1.Height());
+  EXPECT_DOUBLE_EQ(c.Information->form.Left(), m.Pic1.Left() + m.form.Left() + 341);
+  EXPECT_NEAR(c.Information->form.Widget()->windowOpacity(), 200 / 255.0, 0.01);
   ui::MouseMove(c.main.Pic1, 0, 400, 300);
-  EXPECT_FALSE(c.Information.form.Visible());
+  EXPECT_FALSE(c.Information->form.Visible());
 }
 
 TEST(TitleBar, CloseMinimiseAndDragOnALargeScreen) {
@@ -316,17 +360,17 @@ TEST(TitleBar, CloseMinimiseAndDragOnALargeScreen) {
   EXPECT_EQ(m.ImgClose.at(0).GetPicture().Image(), m.ImgClose.at(1).GetPicture().Image());
 
   ui::Click(m.ImgClose.at(0));
-  EXPECT_TRUE(c.frmExit.form.Visible());
+  EXPECT_TRUE(c.frmExit->form.Visible());
   ui::Click(m.ImgClose.at(0));
-  EXPECT_FALSE(c.frmExit.form.Visible());
+  EXPECT_FALSE(c.frmExit->form.Visible());
 
   // A right press does nothing; a left drag moves the window with the pointer.
-  c.talk.form.Show();
+  c.talk->form.Show();
   ui::MouseDown(m.LbMove, 2, 0, 40, 5);
   ui::MouseUp(m.LbMove, 2, 0, 40, 5);
-  EXPECT_TRUE(c.talk.form.Visible());
+  EXPECT_TRUE(c.talk->form.Visible());
   ui::MouseDown(m.LbMove, 1, 0, 40, 5);
-  EXPECT_FALSE(c.talk.form.Visible());
+  EXPECT_FALSE(c.talk->form.Visible());
   ui::MouseMove(m.LbMove, 0, 70, 25);
   ui::MouseUp(m.LbMove, 1, 0, 40, 5);
   EXPECT_EQ(m.form.Left(), 30);
