@@ -44,7 +44,10 @@ class BuiltWhenUsed {
   // The window if it has been built; hiding or clearing an unbuilt one needs no window.
   Window* IfBuilt() { return window_ ? &*window_ : nullptr; }
   const Window* IfBuilt() const { return window_ ? &*window_ : nullptr; }
-  // Runs on the window once it is built, at once if it already is.
+  // Built and on the screen: a window not built yet is not shown either.
+  bool Shown() const { return window_ && window_->form.Visible(); }
+  // Runs on the window once it is built, at once if it already is. A window has one set-up:
+  // a later call replaces it.
   void WhenBuilt(std::function<void(Window&)> setUp) {
     setUp_ = std::move(setUp);
     if (window_) setUp_(*window_);

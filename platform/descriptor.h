@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <functional>
+#include <utility>
 
 namespace platform {
 

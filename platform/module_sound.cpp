@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/wav_file.h"
 
@@ -22,13 +23,22 @@ SoundModule::~SoundModule() {
 void SoundModule::Start(std::function<void()> opened) {
   if (started_) return;
   started_ = true;
-  opening_ = std::thread([this, opened = std::move(opened)] {
-    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    // dlerror is per thread, so the reason is taken here.
-    if (!handle_) error_ = dlerror();
+  auto tell = [opened = std::move(opened)] {
     if (QCoreApplication* app = QCoreApplication::instance(); app && opened)
       QMetaObject::invokeMethod(app, opened, Qt::QueuedConnection);
-  });
+  };
+  try {
+    opening_ = std::thread([this, tell] {
+      handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+      // dlerror is per thread, so the reason is taken here.
+      if (!handle_) error_ = dlerror();
+      tell();
+    });
+  } catch (const std::system_error& e) {
+    // No thread to open it on: the program goes on without sound.
+    error_ = e.what();
+    tell();
+  }
 }
 
 bool SoundModule::Present() const { return QFile::exists(QFile::decodeName(path_.c_str())); }
@@ -36,7 +46,7 @@ bool SoundModule::Present() const { return QFile::exists(QFile::decodeName(path_
 void SoundModule::Resolve() {
   resolved_ = true;
   if (!started_) Start({});
-  opening_.join();
+  if (opening_.joinable()) opening_.join();
   if (handle_) {
     create_ = reinterpret_cast<CreateSoundDeviceFunction>(dlsym(handle_, CreateSoundDevice));
     if (!create_) error_ = dlerror();
@@ -64,9 +74,14 @@ void ModuleSoundDevice::FinishOpening() {
   ready_ = true;
   if (!asked_.open) return;  // Open, when it comes, makes the device
   device_ = module_.NewDevice();
-  if (!device_ || !device_->Open() || asked_.file.isEmpty() || !device_->Load(asked_.file)) return;
-  device_->SetVolume(asked_.volume);
-  if (asked_.playing) device_->Play(asked_.looping);
+  const bool opened = device_ && device_->Open();
+  bool looping = false;
+  if (opened && !asked_.file.isEmpty() && device_->Load(asked_.file)) {
+    device_->SetVolume(asked_.volume);
+    // Only a looping sound is still worth starting late; a short one has had its moment.
+    looping = asked_.playing && asked_.looping && device_->Play(true);
+  }
+  if (HandedOver) HandedOver(opened, looping);
 }
 
 bool ModuleSoundDevice::Open() {

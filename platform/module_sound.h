@@ -51,8 +51,8 @@ class SoundModule {
 // The module's device. Until the module has opened, the device answers as an open device
 // would and keeps the state the calls leave (the loaded file, playing or not and looping, the
 // volume); the module's device takes that state on once it is open, so the music asked for
-// at start-up plays as soon as it can. A machine that then turns out to have no audio output
-// plays nothing from there on.
+// at start-up plays as soon as it can. HandedOver then tells whether the device could open
+// after all.
 class ModuleSoundDevice final : public SoundDevice {
  public:
   explicit ModuleSoundDevice(SoundModule& module);
@@ -64,6 +64,10 @@ class ModuleSoundDevice final : public SoundDevice {
   void FinishOpening();
   // The module has opened, or failed to: the calls go to its device from now on.
   bool Ready() const { return ready_; }
+  // Once the module's device has taken on what was asked of it before it opened: whether it
+  // could open (what Open answered meanwhile), and whether the looping sound asked for is
+  // playing on it.
+  std::function<void(bool opened, bool looping)> HandedOver;
 
   bool Open() override;
   bool Load(const QString& path) override;

@@ -26,6 +26,8 @@ namespace {
 constexpr int DrainMs = 10000;
 // Program end waits at most this long for queued bytes to reach the system.
 constexpr int FlushBudgetMs = 500;
+// An address that neither accepts nor refuses within this long is given up for the next.
+constexpr int ConnectTimeoutMs = 30000;
 // Bytes received but not taken that the control holds itself; beyond them the system's
 // buffers fill and TCP holds the peer back until the program takes more.
 constexpr qsizetype ReceiveLimit = 64 * 1024;
@@ -162,7 +164,16 @@ QString SocketErrorDescription(int number) {
   }
 }
 
-Winsock::Winsock() = default;
+Winsock::Winsock() {
+  connectTimer_.setSingleShot(true);
+  QObject::connect(&connectTimer_, &QTimer::timeout, &receiver_, [this] {
+    if (state_ != sckConnecting || !fd_.Valid()) return;
+    lastConnectErrno_ = ETIMEDOUT;
+    writing_.reset();
+    fd_.Reset();
+    ConnectNext();
+  });
+}
 
 Winsock::~Winsock() { Close(); }
 
@@ -233,6 +244,7 @@ void Winsock::ConnectNext() {
       fd_ = std::move(fd);
       writing_ =
           std::make_unique<FdWatch>(fd_.Get(), QSocketNotifier::Write, [this] { Writable(); });
+      connectTimer_.start(ConnectTimeoutMs);
       return;
     }
     lastConnectErrno_ = errno;
@@ -242,6 +254,7 @@ void Winsock::ConnectNext() {
 
 void Winsock::Writable() {
   if (state_ == sckConnecting) {
+    connectTimer_.stop();
     int error = 0;
     socklen_t length = sizeof error;
     if (::getsockopt(fd_.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
@@ -307,6 +320,7 @@ void Winsock::PeerClosed() {
 }
 
 void Winsock::Fail(int number) {
+  connectTimer_.stop();
   reading_.reset();
   writing_.reset();
   fd_.Reset();
@@ -327,6 +341,7 @@ void Winsock::Close() {
   ++generation_;
   const bool connected = state_ == sckConnected;
   state_ = sckClosed;
+  connectTimer_.stop();
   lookupDone_.reset();
   lookup_.reset();
   endpoints_.clear();
@@ -377,10 +392,11 @@ bool Winsock::SendData(QByteArrayView bytes) {
 
 void Winsock::Flush() {
   const QDeadlineTimer deadline(FlushBudgetMs);
+  // The live connection first: its last frames (the leave frame) matter most.
+  if (state_ == sckConnected) outgoing_.WriteAll(fd_.Get(), deadline);
   for (const QPointer<Drain>& drain : draining_) {
     if (drain) drain->Flush(deadline);
   }
-  if (state_ == sckConnected) outgoing_.WriteAll(fd_.Get(), deadline);
 }
 
 }  // namespace platform

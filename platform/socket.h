@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,6 +131,8 @@ class Winsock {
   uint64_t generation_ = 0;
   // Receiver of the deferred error events; going, it takes undelivered ones with it.
   QObject receiver_;
+  // Bounds each address's connect attempt.
+  QTimer connectTimer_;
 };
 
 }  // namespace platform

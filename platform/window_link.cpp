@@ -69,7 +69,8 @@ bool LocalAddress(const QByteArray& path, sockaddr_un* address) {
 }
 
 // A connection to the window listening on `path`; none when nobody accepts it in time.
-Descriptor ConnectLocal(const QString& path, QDeadlineTimer deadline) {
+// `busy` then tells a listener whose backlog stayed full, which is alive, from a refusal.
+Descriptor ConnectLocal(const QString& path, QDeadlineTimer deadline, bool* busy = nullptr) {
   sockaddr_un address;
   if (!LocalAddress(QFile::encodeName(path), &address)) return {};
   Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -79,13 +80,18 @@ Descriptor ConnectLocal(const QString& path, QDeadlineTimer deadline) {
       return fd;
     if (errno == EINTR) continue;
     // EAGAIN: the listener's backlog is full until it accepts; anything else is a refusal.
-    if (errno != EAGAIN || deadline.hasExpired()) return {};
+    if (errno != EAGAIN) return {};
+    if (deadline.hasExpired()) {
+      if (busy) *busy = true;
+      return {};
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 
 bool SocketAccepts(const QString& path) {
-  return ConnectLocal(path, QDeadlineTimer(WaitMs)).Valid();
+  bool busy = false;
+  return ConnectLocal(path, QDeadlineTimer(WaitMs), &busy).Valid() || busy;
 }
 
 bool WriteMessage(const QString& name, uint32_t msg, int32_t wParam, int32_t lParam) {

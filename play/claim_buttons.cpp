@@ -5,6 +5,7 @@
 #include "play/claim_requests.h"
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
+#include "shell/floating_windows.h"
 #include "shell/voice.h"
 #include "table/picture_resources.h"
 #include "table/tile_pictures.h"
@@ -104,7 +105,7 @@ void SendKong(Client& c, int kind, int entry) {
 }  // namespace
 
 void Operation_Click(Client& c, int index) {
-  HideChatWindows(c);
+  shell::HideChatWindows(c);
   if (index < 0 || index > 4) return;
   Press(c, index);
 }

@@ -6,6 +6,7 @@
 #include "core/general.h"
 #include "core/scheduler.h"
 #include "play/turn_controls.h"
+#include "shell/floating_windows.h"
 #include "shell/voice.h"
 #include "table/picture_resources.h"
 
@@ -104,7 +105,7 @@ void OnStakeChoice(Client& c) {
 }
 
 void operZ_Click(Client& c, int index) {
-  HideChatWindows(c);
+  shell::HideChatWindows(c);
   if (!c.core.LoggedIn) return;
   core::HideClock(c);
   core::MsgInfo answer;

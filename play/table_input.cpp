@@ -9,6 +9,7 @@
 #include "play/tile_faces.h"
 #include "play/turn_controls.h"
 #include "results/score_windows.h"
+#include "shell/floating_windows.h"
 #include "shell/hover.h"
 #include "shell/player_card.h"
 #include "shell/skin_frame.h"
@@ -103,7 +104,7 @@ void MJ_Image_MouseMove(Client& c, int index) {
 }
 
 void MJ_Image_MouseDown(Client& c, int index) {
-  HideChatWindows(c);
+  shell::HideChatWindows(c);
   const auto& p = c.play;
   if (p.PlayMode == 3 || !c.core.LoggedIn || !core::IsTileInHand(c, index) || !p.MayDiscard) return;
   Discard(c, index);
@@ -120,7 +121,7 @@ void Pic1_MouseMove(Client& c, double x, double y) {
 
 void Pic1_MouseDown(Client& c, int button) {
   results::HideResultWindows(c);
-  HideChatWindows(c);
+  shell::HideChatWindows(c);
   if (button == RightButton && c.play.OfferedActions[4] == 2 && !c.play.ResponseSent)
     Operation_Click(c, 4);
 }

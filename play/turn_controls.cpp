@@ -2,7 +2,6 @@
 
 #include "app/client.h"
 #include "core/scheduler.h"
-#include "shell/floating_windows.h"
 #include "table/picture_resources.h"
 
 namespace play {
@@ -53,7 +52,5 @@ void RestartClockForPicker(Client& c) {
   c.core.tasks.TurnTimerOn = true;
   ShowTurnClock(c, c.play.Countdown);
 }
-
-void HideChatWindows(Client& c) { shell::HideChatWindows(c); }
 
 }  // namespace play

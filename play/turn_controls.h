@@ -21,7 +21,4 @@ void RestartClockForPicker(Client& c);
 // Shows `seconds` on the clock in green and brings the clock to the front.
 void ShowTurnClock(Client& c, int seconds);
 
-// Hides the chat log (and so every window that covers the table while the player acts).
-void HideChatWindows(Client& c);
-
 }  // namespace play

@@ -33,7 +33,7 @@ void ShowChatLog(Client& c, ChatLogPlace place) {
 }
 
 void ToggleChatLog(Client& c, ChatLogPlace place) {
-  if (TalkForm* talk = c.talk.IfBuilt(); talk && talk->form.Visible()) return talk->form.Hide();
+  if (c.talk.Shown()) return c.talk->form.Hide();
   ShowChatLog(c, place);
 }
 

@@ -61,7 +61,7 @@ QStringList ReadPhrases(const QString& path) {
 void imgword1_Click(Client& c) {
   HuifuForm& h = *c.huifu;
   if (!h.Loaded) huifu_Form_Load(c);
-  if (TalkForm* talk = c.talk.IfBuilt(); talk && talk->form.Visible()) talk->form.Hide();
+  if (c.talk.Shown()) c.talk->form.Hide();
   if (h.form.Visible()) return h.form.Hide();
   h.form.SetStayOnTop(true);
   PlaceOverChatArea(c, h.form, c.table.ScaleX < 1, true);

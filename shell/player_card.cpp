@@ -85,9 +85,9 @@ void Information_Form_Load(Client& c) {
 
 void Tou_MouseMove(Client& c, int index) {
   if (index < 0 || index > 3) return;
-  InformationForm& card = *c.Information;
   const core::UserInfo& player = c.core.PlayerInfo[index];
-  if (card.form.Visible() || player.NickName.isEmpty()) return;
+  if (player.NickName.isEmpty() || c.Information.Shown()) return;
+  InformationForm& card = *c.Information;
   if (!card.Loaded) Information_Form_Load(c);
   const auto& m = c.main;
   const auto& pic = m.Pic1;
@@ -115,8 +115,7 @@ void Tou_MouseMove(Client& c, int index) {
 }
 
 void HidePlayerCard(Client& c) {
-  InformationForm* card = c.Information.IfBuilt();
-  if (card && card->form.Visible()) card->form.Hide();
+  if (c.Information.Shown()) c.Information->form.Hide();
 }
 
 void UnloadPlayerCard(Client& c) {

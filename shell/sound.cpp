@@ -34,6 +34,11 @@ void InitDirectSound(Client& c) {
   if (!c.sys.sound.Open()) c.shell.SoundOn = false;
 }
 
+void SoundDeviceOpened(Client& c, bool opened, bool musicPlaying) {
+  if (!opened) c.shell.SoundOn = false;
+  if (!musicPlaying) c.shell.MusicPlaying = false;
+}
+
 void PlayWaveFile(Client& c, const QString& file, bool looping) {
   platform::SoundDevice& sound = c.sys.sound;
   c.shell.MusicPlaying = false;

@@ -26,6 +26,9 @@ QString DialectSoundDir(const Client& c);
 QString MandarinSoundDir(const Client& c);
 // Opens the default output device; without one, SoundOn goes off.
 void InitDirectSound(Client& c);
+// A device that opens in the background has come to its answer: without an output, SoundOn
+// goes off as InitDirectSound would have done; music that could not start is not playing.
+void SoundDeviceOpened(Client& c, bool opened, bool musicPlaying);
 // Stops and drops the sound that was playing, then plays `file` once or looping and returns
 // at once. A file that cannot be loaded (empty name, missing, not a WAV) plays nothing.
 void PlayWaveFile(Client& c, const QString& file, bool looping);

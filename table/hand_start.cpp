@@ -102,7 +102,7 @@ void OnHandStart(Client& c) {
   core.GameStarted = true;
   core.HandPlayedSinceLogin = true;
   c.shell.ShuffleEnabled = false;
-  if (FrmExit* exit = c.frmExit.IfBuilt(); exit && exit->form.Visible()) shell::UnloadExitDialog(c);
+  if (c.frmExit.Shown()) shell::UnloadExitDialog(c);
   core.LeaveOnReady = false;
   c.frmReconnect.ReconnectAttempts = 0;
   c.frmReconnect.ReconnectCountdown = 0;

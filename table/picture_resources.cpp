@@ -115,6 +115,8 @@ bool LoadGifResource(Client& c, int id, QStringView resType, platform::PictureTa
   for (const QString& folder : {c.sys.appDir, QDir::tempPath()}) {
     TemporaryPictureFile file;
     if (file.Create(c, folder, *bytes) != Created::Yes) continue;
+    // The picture is sized and checked from its header here and decoded when first shown;
+    // pixel data found damaged only then shows nothing (the table's own pictures all decode).
     const std::optional<platform::Picture> picture = platform::LoadPicture(file.Path());
     if (!picture) return false;
     loaded.emplace(id, *picture);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <chrono>
+#include <csignal>
 
 #include "app/client.h"
 #include "app/first_paint.h"
@@ -16,8 +17,11 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/web_browser.h"
+#include "shell/sound.h"
 
 int main(int argc, char* argv[]) {
+  // A pipe whose reader has gone (stderr of a launcher that quit) must not end the table.
+  std::signal(SIGPIPE, SIG_IGN);
   platform::PrepareFonts();
   platform::WebBrowser::PrepareApplication();
   QApplication app(argc, argv);
@@ -35,6 +39,9 @@ int main(int argc, char* argv[]) {
   platform::QtScreen screen;
   platform::ModuleSoundDevice sound(soundModule);
   Client client({clock, random, process, dialogs, screen, sound, appDir});
+  sound.HandedOver = [&client](bool opened, bool looping) {
+    shell::SoundDeviceOpened(client, opened, looping);
+  };
   ConnectHandlers(client);
   Screenshots screenshots(client);
   FirstPaintProbe firstPaint(client.main.form.Widget());

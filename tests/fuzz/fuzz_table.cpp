@@ -98,7 +98,7 @@ Client& FuzzTable::Next(uint8_t seating) {
   if (dealt && !dealtTaken_) Deal();
   Restore(dealt ? dealt_ : empty_);
   // What earlier inputs left in the lists and recorders would only grow.
-  c.talk->Text1.Clear();
+  if (TalkForm* talk = c.talk.IfBuilt()) talk->Text1.Clear();
   for (auto& line : c.main.Sysmsg) line.Clear();
   table_->sound.ClearEvents();
   c.main.TimerBong.SetEnabled(false);

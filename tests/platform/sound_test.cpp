@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "platform/module_sound.h"
 #include "platform/recording_sound.h"
@@ -196,10 +198,14 @@ TEST_F(SoundFiles, WithoutTheSoundModuleTheDeviceCannotOpenAndSaysWhyOnce) {
 }
 
 // Before the module has opened, the device answers as an open one and keeps what is asked
-// of it; once open, the module's device has been handed the same buffer.
+// of it; once open, the module's device has been handed the same buffer, and the program is
+// told how the handing over went. A module that cannot be loaded is told as a device that
+// could not open.
 TEST_F(SoundFiles, UntilTheModuleOpensTheDeviceKeepsWhatIsAskedOfIt) {
   platform::SoundModule module(QStringLiteral(DUNMERE_RECORDING_SOUND_MODULE_DIR));
   platform::ModuleSoundDevice sound(module);
+  std::vector<std::pair<bool, bool>> told;
+  sound.HandedOver = [&told](bool opened, bool looping) { told.emplace_back(opened, looping); };
   EXPECT_FALSE(sound.Load(wav)) << "not open";
   EXPECT_TRUE(sound.Open());
   EXPECT_FALSE(sound.Play(false)) << "no buffer";
@@ -216,10 +222,35 @@ TEST_F(SoundFiles, UntilTheModuleOpensTheDeviceKeepsWhatIsAskedOfIt) {
 
   sound.StartOpening();
   ASSERT_TRUE(QTest::qWaitFor([&] { return sound.Ready(); }, 10000));
+  EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}}));
   EXPECT_TRUE(sound.HasBuffer());
   EXPECT_TRUE(sound.Release());
   EXPECT_FALSE(sound.HasBuffer());
   EXPECT_TRUE(sound.Open());
+
+  // A short sound asked for before the opening is not started late.
+  platform::SoundModule again(QStringLiteral(DUNMERE_RECORDING_SOUND_MODULE_DIR));
+  platform::ModuleSoundDevice effect(again);
+  effect.HandedOver = [&told](bool opened, bool looping) { told.emplace_back(opened, looping); };
+  ASSERT_TRUE(effect.Open() && effect.Load(wav) && effect.Play(false));
+  effect.FinishOpening();
+  EXPECT_EQ(told.back(), std::make_pair(true, false));
+  EXPECT_TRUE(effect.HasBuffer());
+
+  QTemporaryDir notALibrary;
+  QFile garbage(notALibrary.filePath("dunmere-sound.so"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write(QByteArray(256, 'x'));
+  garbage.close();
+  platform::SoundModule broken(notALibrary.path());
+  platform::ModuleSoundDevice silent(broken);
+  silent.HandedOver = [&told](bool opened, bool looping) { told.emplace_back(opened, looping); };
+  ASSERT_TRUE(silent.Open() && silent.Load(wav) && silent.Play(true));
+  testing::internal::CaptureStderr();
+  silent.FinishOpening();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told.back(), std::make_pair(false, false));
+  EXPECT_FALSE(silent.HasBuffer());
 }
 
 // A device gone before its module has opened is not told of the opening.

@@ -86,6 +86,19 @@ TEST_F(Sound, StartUpLoopsTheMusicAtFullVolume) {
   EXPECT_TRUE(c.shell.SoundOn);
 }
 
+// A device that opens in the background and then finds no output turns sound off, as one
+// that fails at once does; the music asked for is not playing.
+TEST_F(Sound, ADeviceFoundLaterWithoutOutputTurnsSoundOff) {
+  StartMusic();
+  ASSERT_TRUE(c.shell.MusicPlaying);
+  SoundDeviceOpened(c, true, true);
+  EXPECT_TRUE(c.shell.SoundOn);
+  EXPECT_TRUE(c.shell.MusicPlaying);
+  SoundDeviceOpened(c, false, false);
+  EXPECT_FALSE(c.shell.SoundOn);
+  EXPECT_FALSE(c.shell.MusicPlaying);
+}
+
 TEST_F(Sound, AnEffectEndsTheMusicForGood) {
   StartMusic();
   PlayWaveFile(c, c.shell.SoundFiles[SoundDice], false);
