@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTimer>
 #include <QtEndian>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +26,8 @@ namespace {
 // Local sockets connect or refuse at once; the bound only matters for a receiver whose
 // backlog or socket buffer is full because it has stopped accepting or reading.
 constexpr int WaitMs = 1000;
+// How long a listener out of descriptors waits before it accepts again.
+constexpr int AcceptPauseMs = 100;
 // A listener listens with this backlog.
 constexpr int Backlog = 30;
 
@@ -235,6 +238,16 @@ void WindowLink::Accept(Listener& listener) {
     const int fd = ::accept4(listener.fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR) continue;
+      // Out of descriptors: the sender waits in the backlog while the listener pauses, rather
+      // than the listener waking at once, again and again.
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        listener.watch.SetEnabled(false);
+        QTimer::singleShot(AcceptPauseMs, [this, alive = std::weak_ptr<bool>(alive_), &listener] {
+          if (!alive.lock()) return;
+          for (const auto& server : servers_)
+            if (server.get() == &listener) listener.watch.SetEnabled(true);
+        });
+      }
       return;
     }
     peers_.push_back(std::make_unique<Peer>(Descriptor(fd), *this));

@@ -1,6 +1,7 @@
 #include "platform/window_link.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +130,35 @@ TEST_F(WindowLinkTest, MessagesCutAcrossWritesArriveWhole) {
   ASSERT_TRUE(WaitForMessages(2));
   ProcessEventsUntil([] { return false; }, 100);  // the tail must not turn into a third message
   EXPECT_EQ(received, (std::vector<Message>{{1125, 1126, 1127}, {1128, 1129, 1130}}));
+}
+
+// A listener that runs out of descriptors pauses instead of spinning, and takes the waiting
+// message once descriptors are free again.
+TEST_F(WindowLinkTest, AListenerOutOfDescriptorsTakesTheMessageLater) {
+  WindowLink lobby;
+  Record(lobby);
+  ASSERT_TRUE(lobby.Listen(QStringLiteral("lobby")));
+  QLocalSocket socket;
+  socket.connectToServer(folder_ + u'/' + platform::CaptionSocketName(QStringLiteral("lobby")));
+  ASSERT_TRUE(socket.waitForConnected(5000));
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = before;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);  // no new descriptor can be made
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  std::array<char, 12> bytes{};
+  for (int i = 0; i < 3; ++i) qToLittleEndian<qint32>(77 + i, bytes.data() + 4 * i);
+  socket.write(bytes.data(), bytes.size());
+  socket.waitForBytesWritten(5000);
+  ProcessEventsUntil([] { return false; }, 50);
+  const bool stillNone = received.empty();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_TRUE(stillNone);
+  ASSERT_TRUE(WaitForMessages(1));
+  EXPECT_EQ(received, (std::vector<Message>{{77, 78, 79}}));
 }
 
 // A routine that waits processing events (the test clock's DoEvents) handles messages, a
