@@ -47,7 +47,12 @@ void RemoveOnEndingSignals(const QByteArray& native) {
   action.sa_handler = RemoveProcessSocketAndEnd;
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
-  for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(number, &action, nullptr);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    // A signal the program was started to ignore (nohup, a background job) stays ignored.
+    struct sigaction before {};
+    if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(number, &action, nullptr);
+  }
 }
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }

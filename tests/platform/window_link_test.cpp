@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QtEndian>
 #include <array>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,22 @@ TEST_F(WindowLinkTest, MessagesCutAcrossWritesArriveWhole) {
   ASSERT_TRUE(WaitForMessages(2));
   ProcessEventsUntil([] { return false; }, 100);  // the tail must not turn into a third message
   EXPECT_EQ(received, (std::vector<Message>{{1125, 1126, 1127}, {1128, 1129, 1130}}));
+}
+
+// A program started to ignore hang-ups (nohup) keeps ignoring them once it listens.
+TEST_F(WindowLinkTest, AnIgnoredHangUpStaysIgnored) {
+  struct sigaction before {};
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+  WindowLink table;
+  ASSERT_TRUE(table.ListenAsProcess());
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGHUP, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+  ::raise(SIGHUP);  // still here
+  ::sigaction(SIGHUP, &before, nullptr);
 }
 
 // A listener that runs out of descriptors pauses instead of spinning, and takes the waiting
