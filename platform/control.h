@@ -21,6 +21,20 @@ constexpr int vbCustom = 99;
 
 class Control : public InputEvents {
  public:
+  // While one lives, new controls start hidden instead of shown: a control array's members
+  // loaded at run time start hidden, and showing each on a shown window first costs time.
+  class MadeHidden {
+   public:
+    MadeHidden() { ++depth_; }
+    ~MadeHidden() { --depth_; }
+    MadeHidden(const MadeHidden&) = delete;
+    MadeHidden& operator=(const MadeHidden&) = delete;
+
+   private:
+    friend class Control;
+    static inline int depth_ = 0;
+  };
+
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;

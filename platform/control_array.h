@@ -36,7 +36,10 @@ class ControlArray {
     if (Exists(index)) {
       throw RuntimeError(360, QStringLiteral("Object already loaded"));
     }
-    T& member = Add(index);
+    T& member = [this, index]() -> T& {
+      const Control::MadeHidden hidden;
+      return Add(index);
+    }();
     member.CopyFrom(at(0));
     member.SetVisible(false);
     return member;

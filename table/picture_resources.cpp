@@ -112,9 +112,10 @@ bool LoadGifResource(Client& c, int id, QStringView resType, platform::PictureTa
     return true;
   }
   // The program's folder first; where it cannot be written, the user's temporary folder.
-  for (const QString& folder : {c.sys.appDir, QDir::tempPath()}) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
     TemporaryPictureFile file;
-    if (file.Create(c, folder, *bytes) != Created::Yes) continue;
+    if (file.Create(c, attempt == 0 ? c.sys.appDir : QDir::tempPath(), *bytes) != Created::Yes)
+      continue;
     // The picture is sized and checked from its header here and decoded when first shown;
     // pixel data found damaged only then shows nothing (the table's own pictures all decode).
     const std::optional<platform::Picture> picture = platform::LoadPicture(file.Path());
