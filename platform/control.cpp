@@ -23,10 +23,9 @@ Control::Control(Container& container, QWidget* widget, QWidget* viewport)
   // The control's geometry is the one it records: Qt is not to fit the widget to its
   // contents when it is first shown (measuring text there costs start-up time).
   widget->setAttribute(Qt::WA_Resized);
-  if (MadeHidden::depth_ == 0)
-    widget->show();
-  else
-    visible_ = false;
+  const bool shown = MadeHidden::depth_ == 0;
+  widget->setVisible(shown);  // never shown, hiding costs nothing
+  visible_ = shown;
 }
 
 Control::~Control() {

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "platform/sound.h"
+#include "shell/sound_settings.h"
 
 namespace shell {
 namespace {
@@ -35,8 +36,10 @@ void InitDirectSound(Client& c) {
 }
 
 void SoundDeviceOpened(Client& c, bool opened, bool musicPlaying) {
-  if (!opened) c.shell.SoundOn = false;
   if (!musicPlaying) c.shell.MusicPlaying = false;
+  if (opened || !c.shell.SoundOn) return;
+  c.shell.SoundOn = false;
+  TellItemPluginSoundState(c);  // as when the player switches it
 }
 
 void PlayWaveFile(Client& c, const QString& file, bool looping) {

@@ -51,5 +51,7 @@ int main(int argc, char* argv[]) {
   platform::AfterFirstPaint openSound(client.main.form.Widget(),
                                       [&sound] { sound.StartOpening(); });
   core::Form_Load(client, args.join(QLatin1Char(' ')));
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  sound.HandedOver = {};  // the client goes first
+  return code;
 }

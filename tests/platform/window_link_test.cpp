@@ -158,6 +158,11 @@ TEST_F(WindowLinkTest, AListenerOutOfDescriptorsTakesTheMessageLater) {
   QLocalSocket socket;
   socket.connectToServer(folder_ + u'/' + platform::CaptionSocketName(QStringLiteral("lobby")));
   ASSERT_TRUE(socket.waitForConnected(5000));
+  std::array<char, 12> bytes{};
+  for (int i = 0; i < 3; ++i) qToLittleEndian<qint32>(77 + i, bytes.data() + 4 * i);
+  socket.write(bytes.data(), bytes.size());
+  ASSERT_TRUE(socket.waitForBytesWritten(5000));
+  // The connection waits in the backlog: the listener has not run yet.
   rlimit before{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
   const int lowestFree = ::dup(0);
@@ -166,10 +171,6 @@ TEST_F(WindowLinkTest, AListenerOutOfDescriptorsTakesTheMessageLater) {
   rlimit none = before;
   none.rlim_cur = static_cast<rlim_t>(lowestFree);  // no new descriptor can be made
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-  std::array<char, 12> bytes{};
-  for (int i = 0; i < 3; ++i) qToLittleEndian<qint32>(77 + i, bytes.data() + 4 * i);
-  socket.write(bytes.data(), bytes.size());
-  socket.waitForBytesWritten(5000);
   ProcessEventsUntil([] { return false; }, 50);
   const bool stillNone = received.empty();
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
