@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QtEndian>
 #include <array>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -181,6 +184,33 @@ TEST_F(WindowLinkTest, AListenerOutOfDescriptorsTakesTheMessageLater) {
   EXPECT_TRUE(stillNone);
   ASSERT_TRUE(WaitForMessages(1));
   EXPECT_EQ(received, (std::vector<Message>{{77, 78, 79}}));
+}
+
+// A window too busy to accept (its backlog full) is alive: it is found, and its caption is
+// not taken from it.
+TEST_F(WindowLinkTest, AWindowWhoseBacklogIsFullStaysLive) {
+  WindowLink lobby;
+  ASSERT_TRUE(lobby.Listen(QStringLiteral("lobby")));
+  const QByteArray path =
+      QFile::encodeName(folder_ + u'/' + platform::CaptionSocketName(QStringLiteral("lobby")));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  std::vector<int> waiting;  // never accepted: no event is processed meanwhile
+  for (int i = 0; i < 1000; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    waiting.push_back(fd);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ASSERT_EQ(errno, EAGAIN);
+      break;
+    }
+  }
+  EXPECT_TRUE(platform::FindWindowA(QStringLiteral("lobby")));
+  WindowLink second;
+  EXPECT_FALSE(second.Listen(QStringLiteral("lobby")));
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(path)));
+  for (const int fd : waiting) ::close(fd);
 }
 
 // A routine that waits processing events (the test clock's DoEvents) handles messages, a
