@@ -174,11 +174,21 @@ struct WindowLink::Listener {
   Listener(Descriptor listening, QByteArray file, WindowLink& link)
       : fd(std::move(listening)),
         path(std::move(file)),
-        watch(fd.Get(), QSocketNotifier::Read, [this, &link] { link.Accept(*this); }) {}
+        watch(fd.Get(), QSocketNotifier::Read, [this, &link] { link.Accept(*this); }) {
+    pause.setSingleShot(true);
+    pause.callOnTimeout([this] { watch.SetEnabled(true); });
+  }
   ~Listener() { ::unlink(path.constData()); }
+  // Out of descriptors: the sender waits in the backlog while the listener pauses, rather
+  // than the listener waking at once, again and again.
+  void Pause() {
+    watch.SetEnabled(false);
+    pause.start(AcceptPauseMs);
+  }
   Descriptor fd;
   QByteArray path;
   FdWatch watch;
+  QTimer pause;
 };
 
 // A sender's connection and the start of a message it has not finished.
@@ -243,16 +253,8 @@ void WindowLink::Accept(Listener& listener) {
     const int fd = ::accept4(listener.fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR) continue;
-      // Out of descriptors: the sender waits in the backlog while the listener pauses, rather
-      // than the listener waking at once, again and again.
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-        listener.watch.SetEnabled(false);
-        QTimer::singleShot(AcceptPauseMs, [this, alive = std::weak_ptr<bool>(alive_), &listener] {
-          if (!alive.lock()) return;
-          for (const auto& server : servers_)
-            if (server.get() == &listener) listener.watch.SetEnabled(true);
-        });
-      }
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+        listener.Pause();
       return;
     }
     peers_.push_back(std::make_unique<Peer>(Descriptor(fd), *this));
